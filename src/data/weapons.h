@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace grimbolt {
+
+/// The nine weapons, carried by the hero, the soldiers and the boss alike.
+enum class Weapon { pistol, deagle, shotgun, fast_shotgun, uzi, ak47, minigun, sniper, bazooka };
+
+inline constexpr std::size_t weapon_count = 9;
+
+/// A table with one row for each weapon, in the order of `Weapon`.
+template <class Row>
+struct PerWeapon {
+  constexpr const Row& operator[](Weapon weapon) const {
+    return rows[static_cast<std::size_t>(weapon)];
+  }
+  constexpr Row& operator[](Weapon weapon) { return rows[static_cast<std::size_t>(weapon)]; }
+
+  std::array<Row, weapon_count> rows;
+};
+
+}  // namespace grimbolt
