@@ -18,6 +18,8 @@ class Audio {
   virtual void loop(SoundId music) = 0;
   virtual void stop(SoundId sound) = 0;
   virtual bool is_playing(SoundId sound) const = 0;
+  /// How long a sound lasts when it is played once; of a set, its longest member.
+  virtual double seconds(SoundId sound) const = 0;
   /// Moves the gain of a playing sound evenly to `gain`.
   virtual void fade(SoundId sound, double gain, int milliseconds) = 0;
   /// Scales everything that is heard, the music too.
