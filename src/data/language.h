@@ -1,0 +1,7 @@
+#pragma once
+
+namespace grimbolt {
+
+enum class Language { english, turkish };
+
+}  // namespace grimbolt
