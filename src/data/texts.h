@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "data/language.h"
+#include "runtime/core/name.h"
+#include "runtime/core/name_map.h"
+
+namespace grimbolt {
+
+/// Every worded text of the screens, in both languages.
+class Texts {
+ public:
+  /// Reads `texts/*.toml`, whose lines read `key = { en = "...", tr = "..." }`.
+  static Texts load(const std::string& asset_folder);
+
+  /// Throws an `AssetError` if there is no such text.
+  const std::string& get(TextId id, Language language) const;
+
+ private:
+  struct Forms {
+    std::string english;
+    std::string turkish;
+  };
+
+  NameMap<TextId, Forms> texts_;
+};
+
+}  // namespace grimbolt

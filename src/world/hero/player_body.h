@@ -1,0 +1,68 @@
+#pragma once
+
+#include "world/hero/wounds.h"
+#include "world/level_entity.h"
+
+namespace grimbolt {
+
+class PlayerBody;
+
+/// The routines of the hero's fighting states. They belong to the combat, which hands them to him.
+struct FightRoutines {
+  void (*gun_player)(PlayerBody& hero);  ///< One step of the fight in his zone.
+  void (*bicaklama)(PlayerBody& hero);   ///< One step of a stab.
+};
+
+/// The hero. He takes no input: in each step he runs the routine of his state, which may hand over
+/// to another state for his next step. Then he settles his bars, raises the flag of the zone that
+/// he stands in, publishes himself in the level's record and sees whether the level is over.
+class PlayerBody final : public LevelEntity {
+ public:
+  enum class State { walking, riding_lift, fighting, stabbing, crawling };
+
+  explicit PlayerBody(FightRoutines routines);
+
+  /// Whether he shows a stab; soldiers and mummies are only hurt by the knife while he does.
+  bool shows_stab() const;
+
+  /// Whether he overlaps the trigger of that zone.
+  bool stands_in(int zone_number, Vec2 shift = {}) const;
+
+  // What his routines are made of.
+  void stand();
+  void walk();
+  /// The pace of the walk-and-fire item.
+  void hurry();
+  /// Takes up the weapon whose item is in use, and shows it.
+  void hold_weapon();
+  void show_stab();
+  void begin_stab();
+  void throw_readied_charges();
+
+  using Entity::on_contact;
+  using Entity::play;
+  using Entity::random;
+
+  State state = State::walking;
+  int zone = 0;            ///< The zone that he fights in.
+  bool bicaklama = false;  ///< A stab is under way.
+  Gate ates{*this};        ///< Between two shots.
+
+ private:
+  void on_create() override;
+  void on_step() override;
+
+  void run_state();
+  void die();
+  void lead_legs();
+  void settle_bars();
+  void raise_zone_flags();
+  void wake_mummies(int zone_number);
+  void publish();
+
+  FightRoutines routines_;
+  Ref<> bacak_;  ///< His legs.
+  Wounds wounds_{*this};
+};
+
+}  // namespace grimbolt
