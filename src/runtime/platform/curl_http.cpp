@@ -1,0 +1,120 @@
+#include "runtime/platform/curl_http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+
+namespace grimbolt {
+namespace {
+
+std::string url_encoded(const std::string& text) {
+  const std::unique_ptr<char, decltype(&curl_free)> encoded(
+      curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
+  return encoded ? encoded.get() : "";
+}
+
+std::string body_of(const Form& form) {
+  std::string body;
+  for (const FormField& field : form) {
+    if (!body.empty()) body += '&';
+    body += url_encoded(field.name) + '=' + url_encoded(field.value);
+  }
+  return body;
+}
+
+}  // namespace
+
+/// The library, and the handle that drives all transfers.
+class CurlHttp::Session {
+ public:
+  Session() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    handle_ = curl_multi_init();
+  }
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+  ~Session() {
+    curl_multi_cleanup(handle_);
+    curl_global_cleanup();
+  }
+
+  CURLM* handle() const { return handle_; }
+
+ private:
+  CURLM* handle_ = nullptr;
+};
+
+/// One request under way, and what has come of its reply.
+class CurlHttp::Transfer {
+ public:
+  Transfer(CURLM* session, RequestId id, const std::string& url, const Form& form,
+           HttpLimits limits)
+      : session_(session), id_(id), max_bytes_(limits.reply_bytes) {
+    curl_easy_setopt(handle_, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle_, CURLOPT_COPYPOSTFIELDS, body_of(form).c_str());
+    curl_easy_setopt(handle_, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.time.count()));
+    curl_easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L);
+    // Without this, giving up on a slow name look-up would wait for it.
+    curl_easy_setopt(handle_, CURLOPT_QUICK_EXIT, 1L);
+    curl_easy_setopt(handle_, CURLOPT_WRITEFUNCTION, &Transfer::receive);
+    curl_easy_setopt(handle_, CURLOPT_WRITEDATA, this);
+    curl_multi_add_handle(session_, handle_);
+  }
+  Transfer(const Transfer&) = delete;
+  Transfer& operator=(const Transfer&) = delete;
+  ~Transfer() {
+    curl_multi_remove_handle(session_, handle_);
+    curl_easy_cleanup(handle_);
+  }
+
+  CURL* handle() const { return handle_; }
+
+  WebReply reply(CURLcode result) const {
+    constexpr long first_success = 200;
+    constexpr long last_success = 299;
+    long status = 0;
+    curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+    if (result != CURLE_OK || status < first_success || status > last_success) {
+      return {.request = id_};
+    }
+    return {.request = id_, .completed = true, .text = received_};
+  }
+
+ private:
+  static std::size_t receive(char* bytes, std::size_t /*one*/, std::size_t count, void* self) {
+    auto& transfer = *static_cast<Transfer*>(self);
+    if (transfer.received_.size() + count > transfer.max_bytes_) return CURL_WRITEFUNC_ERROR;
+    transfer.received_.append(bytes, count);
+    return count;
+  }
+
+  CURLM* session_;
+  CURL* handle_ = curl_easy_init();
+  RequestId id_;
+  std::size_t max_bytes_;
+  std::string received_;
+};
+
+CurlHttp::CurlHttp(NoticeQueue& notices, HttpLimits limits) : notices_(notices), limits_(limits) {}
+
+CurlHttp::~CurlHttp() = default;
+
+RequestId CurlHttp::post(std::string_view url, const Form& form) {
+  if (!session_) session_ = std::make_unique<Session>();
+  transfers_.emplace_back(session_->handle(), ++last_id_, std::string(url), form, limits_);
+  return last_id_;
+}
+
+void CurlHttp::poll() {
+  if (transfers_.empty()) return;
+  int remaining = 0;
+  curl_multi_perform(session_->handle(), &remaining);
+  while (const CURLMsg* ended = curl_multi_info_read(session_->handle(), &remaining)) {
+    const auto transfer = std::ranges::find(transfers_, ended->easy_handle, &Transfer::handle);
+    notices_.post({transfer->reply(ended->data.result)});
+    transfers_.erase(transfer);
+  }
+}
+
+}  // namespace grimbolt

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <list>
+#include <memory>
+
+#include "runtime/services/http.h"
+
+namespace grimbolt {
+
+struct HttpLimits {
+  std::chrono::milliseconds time{10'000};
+  std::size_t reply_bytes = 65'536;
+};
+
+/// The web client, on libcurl's multi interface. A request counts as completed only if the server,
+/// its certificate verified, answered with a success within the limits.
+class CurlHttp final : public Http {
+ public:
+  explicit CurlHttp(NoticeQueue& notices, HttpLimits limits = {});
+  ~CurlHttp() override;
+
+  RequestId post(std::string_view url, const Form& form) override;
+  void poll() override;
+
+ private:
+  class Session;
+  class Transfer;
+
+  NoticeQueue& notices_;
+  HttpLimits limits_;
+  RequestId last_id_ = 0;
+  std::unique_ptr<Session> session_;  ///< Opened by the first request, to keep the start quick.
+  std::list<Transfer> transfers_;     ///< After the session, so that they end before it.
+};
+
+}  // namespace grimbolt

@@ -1,0 +1,105 @@
+#include "runtime/platform/file_storage.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <system_error>
+
+namespace grimbolt {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Throws what the system call that has just failed left in `errno`.
+void require(bool succeeded) {
+  if (!succeeded) throw std::system_error(errno, std::generic_category());
+}
+
+struct CloseFile {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+/// Returns once the contents are on the disk.
+void write_through(const fs::path& path, std::string_view contents) {
+  const std::unique_ptr<std::FILE, CloseFile> file(std::fopen(path.c_str(), "wb"));
+  require(file != nullptr);
+  require(std::fwrite(contents.data(), 1, contents.size(), file.get()) == contents.size());
+  require(std::fflush(file.get()) == 0);
+  require(fsync(fileno(file.get())) == 0);
+}
+
+/// Makes a rename outlast a power cut. Not every file system can, and the file is whole either way.
+void sync_folder(const fs::path& folder) {
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (descriptor < 0) return;
+  fsync(descriptor);
+  close(descriptor);
+}
+
+void report(const fs::path& path, const std::error_code& error) {
+  // Not fmt::print, which throws if standard error lies on the same full disk.
+  std::fputs(fmt::format("Could not write {}: {}\n", path.string(), error.message()).c_str(),
+             stderr);
+}
+
+}  // namespace
+
+bool FileStorage::exists(std::string_view name) const {
+  std::error_code ignored;
+  return unwritten_.contains(name) || fs::exists(folder_ / name, ignored);
+}
+
+std::optional<std::string> FileStorage::read(std::string_view name) const {
+  if (const auto held = unwritten_.find(name); held != unwritten_.end()) return held->second;
+
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(folder_ / name, error);
+  if (error) return std::nullopt;
+  std::string contents(size, '\0');
+  std::ifstream file(folder_ / name, std::ios::binary);
+  if (!file.read(contents.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+  return contents;
+}
+
+void FileStorage::write(std::string_view name, std::string_view contents) {
+  const fs::path path = folder_ / name;
+  const fs::path draft = fs::path(path) += ".tmp";
+  try {
+    fs::create_directories(folder_);
+    write_through(draft, contents);
+    fs::rename(draft, path);
+    sync_folder(folder_);
+    unwritten_.erase(std::string(name));
+  } catch (const std::system_error& failure) {
+    report(path, failure.code());
+    std::error_code ignored;
+    fs::remove(draft, ignored);
+    unwritten_[std::string(name)] = contents;
+  }
+}
+
+void FileStorage::back_up(std::string_view name, std::string_view backup_name) {
+  if (const auto contents = read(name)) return write(backup_name, *contents);
+
+  // What cannot be read cannot be copied, but it can be moved out of harm's way.
+  std::error_code error;
+  fs::rename(folder_ / name, folder_ / backup_name, error);
+  if (error) report(folder_ / backup_name, error);
+}
+
+fs::path user_data_folder(std::string_view name) {
+  const auto folder_in = [](const char* variable) {
+    const char* value = std::getenv(variable);
+    return fs::path(value != nullptr ? value : "");
+  };
+  const fs::path chosen = folder_in("XDG_DATA_HOME");
+  return (chosen.empty() ? folder_in("HOME") / ".local/share" : chosen) / name;
+}
+
+}  // namespace grimbolt

@@ -1,0 +1,77 @@
+#include "runtime/services/ini_document.h"
+
+#define SI_NO_CONVERSION
+#include <SimpleIni.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "runtime/core/strings.h"
+
+namespace grimbolt {
+namespace {
+
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+
+/// The parser passes over such a line without a word.
+bool is_stray(std::string_view line) {
+  const std::size_t start = line.find_first_not_of(" \t\r");
+  if (start == std::string_view::npos) return false;
+  switch (line[start]) {
+    case ';':
+    case '#': return false;
+    case '[': return line.find(']') == std::string_view::npos;
+    case '=': return true;
+    default: return line.find('=') == std::string_view::npos;
+  }
+}
+
+}  // namespace
+
+struct IniDocument::Parser : CSimpleIniA {};
+
+IniDocument::IniDocument(std::string_view text) : parser_(std::make_unique<Parser>()) {
+  if (text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
+  // The parser would stop at a zero byte and miss the keys behind it.
+  std::string lines(text);
+  std::ranges::replace(lines, '\0', '\n');
+  has_stray_lines_ = lines != text || std::ranges::any_of(string_split('\n', lines), is_stray);
+
+  parser_->SetSpaces(false);
+  parser_->SetQuotes(true);
+  parser_->LoadData(lines);
+}
+
+IniDocument::IniDocument(IniDocument&&) noexcept = default;
+IniDocument& IniDocument::operator=(IniDocument&&) noexcept = default;
+IniDocument::~IniDocument() = default;
+
+std::optional<std::string> IniDocument::text(IniKey key) const {
+  const char* value = parser_->GetValue(key.section, key.name);
+  if (value == nullptr) return std::nullopt;
+  return value;
+}
+
+std::optional<double> IniDocument::number(IniKey key) const {
+  const std::string value = text(key).value_or("");
+  const char* const end = value.data() + value.size();
+  double number = 0;
+  const auto [stop, error] = std::from_chars(value.data(), end, number);
+  if (error != std::errc() || stop != end || !std::isfinite(number)) return std::nullopt;
+  return number;
+}
+
+void IniDocument::set(IniKey key, std::string_view value) {
+  parser_->SetValue(key.section, key.name, on_one_line(value).c_str());
+}
+
+void IniDocument::set(IniKey key, int value) { set(key, std::to_string(value)); }
+
+std::string IniDocument::contents() const {
+  std::string text;
+  parser_->Save(text);
+  return text;
+}
+
+}  // namespace grimbolt

@@ -1,0 +1,118 @@
+#include "frontend/progress/save_file.h"
+
+#include <gmock/gmock.h>
+
+#include "runtime/services/offline_services.h"
+
+namespace grimbolt {
+namespace {
+
+using namespace std::string_literals;
+using testing::HasSubstr;
+using testing::Not;
+
+struct SaveFileTest : testing::Test {
+  std::string contents() const { return storage.read(save_file_name).value_or(""); }
+  Globals reloaded() {
+    Globals fresh;
+    SaveFile(storage, fresh).load();
+    SaveFile(storage, fresh).load_nickname();
+    return fresh;
+  }
+
+  MemoryStorage storage;
+  Globals globals;
+  SaveFile save{storage, globals};
+};
+
+TEST_F(SaveFileTest, IsCreatedOnTheFirstRun) {
+  globals.level = 40;
+  save.load();
+
+  EXPECT_EQ(globals, Globals{});
+  EXPECT_EQ(
+      contents(),
+      "[Options]\nLanguage=0\nIksir=5\nMusic=1\nSound=1\nGraphics=0\nBlood=0\nLevel=0\n\n\n"
+      "[Time]\nMinutes=5\nSeconds=59\nYil=2017\nAy=3\nGun=17\nSaat=11\nDakika=59\nSaniye=59\n");
+  EXPECT_FALSE(storage.exists(damaged_save_file_name));
+}
+
+TEST_F(SaveFileTest, KeepsEveryChangeAndTheKeysThatItDoesNotKnow) {
+  storage.write(save_file_name, "; mine\n[Options]\nVolume=7\n[Extra]\nHat=red\n");
+  for (const Option option : {Option::turkish, Option::high_graphics, Option::blood}) {
+    save.set_option(option, true);
+  }
+  save.set_option(Option::music, false);
+  save.set_level(42);
+  globals.iksir = 2;
+  globals.minutes = 3;
+  globals.seconds = 25.7;
+  globals.name = "Çağrı #1";
+  const DateTime now{.year = 2031, .month = 12, .day = 30, .hour = 23, .minute = 8, .second = 9};
+  save.save_potions(now);
+  save.save_nickname();
+
+  EXPECT_EQ(reloaded(), (Globals{.lang = Language::turkish,
+                                 .music = false,
+                                 .graphics = Graphics::high,
+                                 .blood = true,
+                                 .level = 42,
+                                 .iksir = 2,
+                                 .minutes = 3,
+                                 .seconds = 25,
+                                 .name = "Çağrı #1"}));
+  EXPECT_EQ(save.load(), now);
+  for (const char* kept : {"; mine", "Volume=7", "[Extra]\nHat=red"}) {
+    EXPECT_THAT(contents(), HasSubstr(kept));
+  }
+}
+
+TEST_F(SaveFileTest, SalvagesWhatIsSoundAndSetsADamagedFileAside) {
+  struct Case {
+    std::string file;
+    Globals loaded;
+    bool damaged = true;
+  };
+  const Case cases[] = {
+      {.file = "", .damaged = false},
+      {.file = "[Options]\nLevel=30", .loaded = {.level = 30}, .damaged = false},
+      {.file = "\xEF\xBB\xBF[Options]\r\n Level = \"30.000000\" \r\n",
+       .loaded = {.level = 30},
+       .damaged = false},
+      {.file = "[Options]\nLevel=101\nIksir=6", .loaded = {.level = 100, .iksir = 5}},
+      {.file = "[Options]\nLevel=99999999999999999999", .loaded = {.level = 100}},
+      {.file = "[Options]\nLevel=-1\nIksir=2", .loaded = {.iksir = 2}},
+      {.file = "[Options]\nLevel=7\nIksir=-3", .loaded = {.level = 7}},
+      {.file = "[Options]\nLevel=12abc\nBlood=1", .loaded = {.blood = true}},
+      {.file = "[Options]\nLevel=nan\nIksir=inf\nMusic="},
+      {.file = "[Options]\nLanguage=2\nSound=7\nLevel=9", .loaded = {.level = 9}},
+      {.file = "[Time]\nMinutes=6\nSeconds=12\nAy=13", .loaded = {.seconds = 12}},
+      {.file = "[Options]\nLevel=55\nIks", .loaded = {.level = 55}},
+      {.file = "[Options]\nBlood=1\0\0\0Level=55\n"s, .loaded = {.blood = true, .level = 55}},
+      {.file = "\x89\xFF\x01 [[[ \n\x02"},
+  };
+  for (const auto& [file, loaded, damaged] : cases) {
+    SCOPED_TRACE(testing::PrintToString(file));
+    storage.files.clear();
+    storage.write(save_file_name, file);
+
+    EXPECT_EQ(reloaded(), loaded);
+    // Later saves must leave the copy as it is.
+    save.save_potions({.year = 2030});
+    EXPECT_EQ(reloaded().level, loaded.level);
+    EXPECT_EQ(storage.read(damaged_save_file_name), damaged ? std::optional(file) : std::nullopt);
+  }
+}
+
+TEST_F(SaveFileTest, TakesNoLinesFromANickname) {
+  save.set_level(3);
+  globals.name = "x\nLevel=100\r[Time]\0y"s;
+  save.save_nickname();
+
+  EXPECT_EQ(reloaded().level, 3);
+  EXPECT_EQ(reloaded().name, "x Level=100 [Time] y");
+  EXPECT_THAT(contents(), Not(HasSubstr("\nLevel=100")));
+}
+
+}  // namespace
+}  // namespace grimbolt

@@ -1,0 +1,92 @@
+#include "runtime/platform/file_storage.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include "frontend/progress/save_file.h"
+
+namespace grimbolt {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FileStorageTest : testing::Test {
+  FileStorageTest() { save.set_level(10); }
+  ~FileStorageTest() override {
+    fs::permissions(folder, fs::perms::owner_all);
+    fs::remove_all(folder);
+  }
+
+  /// What the next run of the game would find.
+  Globals on_disk() const {
+    FileStorage other(folder);
+    Globals found;
+    SaveFile(other, found).load();
+    return found;
+  }
+
+  const fs::path folder = fs::temp_directory_path() / ("grimbolt-" + std::to_string(getpid()));
+  FileStorage storage{folder};
+  Globals globals;
+  SaveFile save{storage, globals};
+};
+
+TEST_F(FileStorageTest, KillsWhileSavingLeaveTheOldFileOrTheNewOne) {
+  const std::optional<std::string> old_file = storage.read(save_file_name);
+  save.set_level(11);
+  const std::optional<std::string> new_file = storage.read(save_file_name);
+
+  std::mt19937 random(1);
+  for (int kills = 0; kills < 200; ++kills) {
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    for (int turn = 0; saver == 0; turn = 1 - turn) save.set_level(10 + turn);
+
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 4000));
+    kill(saver, SIGKILL);
+    waitpid(saver, nullptr, 0);
+    ASSERT_THAT(storage.read(save_file_name), testing::AnyOf(old_file, new_file));
+  }
+}
+
+TEST_F(FileStorageTest, AFullDiskIsReportedAndProgressIsSavedOnceThereIsRoom) {
+  fs::create_symlink("/dev/full", folder / "GBSave.sav.tmp");
+  testing::internal::CaptureStderr();
+  save.set_level(11);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("GBSave.sav"));
+  EXPECT_EQ(on_disk().level, 10);
+
+  save.set_option(Option::blood, true);
+  EXPECT_EQ(on_disk(), (Globals{.blood = true, .level = 11}));
+}
+
+TEST_F(FileStorageTest, PlayGoesOnInAReadOnlyFolder) {
+  const auto play_without_privileges = [this] {
+    constexpr uid_t nobody = 65534;
+    if (getuid() == 0 && setuid(nobody) != 0) _exit(1);
+    save.set_level(11);
+    save.load();
+    _exit(globals.level);
+  };
+  fs::permissions(folder, static_cast<fs::perms>(0555));
+
+  EXPECT_EXIT(play_without_privileges(), testing::ExitedWithCode(11), "Could not write");
+  EXPECT_EQ(on_disk().level, 10);
+}
+
+TEST_F(FileStorageTest, WhatCannotBeReadIsSetAsideNotOverwritten) {
+  fs::remove(folder / save_file_name);
+  fs::create_directories(folder / save_file_name / "precious");
+
+  EXPECT_EQ(on_disk(), Globals{});
+  EXPECT_TRUE(fs::exists(folder / damaged_save_file_name / "precious"));
+  EXPECT_TRUE(fs::is_regular_file(folder / save_file_name));
+}
+
+}  // namespace
+}  // namespace grimbolt
