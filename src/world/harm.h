@@ -17,14 +17,4 @@ struct Harm {
   Loss neither;
 };
 
-/// What an enemy's bullet does to the hero, by where a roll of 1..100 makes it land.
-struct HitValues {
-  int kafai = 0;    ///< The largest roll that hits the head.
-  int vucuti = 0;   ///< The largest roll that hits the body; every higher roll hits the legs.
-  int kafah = 0;    ///< Life lost by a bare head.
-  int vucuth = 0;   ///< Life lost by a bare body.
-  int digerh = 0;   ///< Life lost by the legs.
-  int kalkanh = 0;  ///< What the helmet or the vest loses in place of the life.
-};
-
 }  // namespace grimbolt

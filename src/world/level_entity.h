@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/depths.h"
+#include "data/egun.h"
 #include "data/kinds.h"
 #include "runtime/scene/entity.h"
 #include "world/degisken.h"
