@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 
+#include "data/game_state.h"
 #include "runtime/services/ini_document.h"
-#include "runtime/services/storage.h"
 
 namespace grimbolt {
 namespace {
@@ -173,5 +173,7 @@ void SaveFile::save_nickname() const {
   file.ini().set(keys::nickname, globals_.name);
   file.write();
 }
+
+SaveFile save_file_of(GameState& game) { return {game.services.storage, game.globals}; }
 
 }  // namespace grimbolt

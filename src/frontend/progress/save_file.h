@@ -9,6 +9,7 @@
 namespace grimbolt {
 
 class Storage;
+struct GameState;
 
 inline constexpr std::string_view save_file_name = "GBSave.sav";
 inline constexpr std::string_view damaged_save_file_name = "GBSave.sav.bad";
@@ -43,5 +44,7 @@ class SaveFile {
   Storage& storage_;
   Globals& globals_;
 };
+
+SaveFile save_file_of(GameState& game);
 
 }  // namespace grimbolt
