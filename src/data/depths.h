@@ -18,6 +18,7 @@ inline constexpr int lift_closing = 12;
 inline constexpr int shot = 0;  ///< Shots and blasts.
 inline constexpr int particles = -3;
 inline constexpr int darkness = -10;
+inline constexpr int hud_band = -19;
 inline constexpr int hud = -20;
 inline constexpr int pick_up = -30;
 inline constexpr int end_panel = -40;

@@ -17,6 +17,7 @@ Texts Texts::load(const std::string& asset_folder) {
       loaded.texts_[TextId(key)] = {.english = forms["en"].text(), .turkish = forms["tr"].text()};
     }
   }
+  loaded.talk_ = TalkLines::load(folder + "talk");
   return loaded;
 }
 

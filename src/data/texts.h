@@ -3,12 +3,13 @@
 #include <string>
 
 #include "data/language.h"
+#include "data/talk_lines.h"
 #include "runtime/core/name.h"
 #include "runtime/core/name_map.h"
 
 namespace grimbolt {
 
-/// Every worded text of the screens, in both languages.
+/// Every worded text of the screens and all the hero's talk, in both languages.
 class Texts {
  public:
   /// Reads `texts/*.toml`, whose lines read `key = { en = "...", tr = "..." }`.
@@ -17,6 +18,8 @@ class Texts {
   /// Throws an `AssetError` if there is no such text.
   const std::string& get(TextId id, Language language) const;
 
+  const TalkLines& talk() const { return talk_; }
+
  private:
   struct Forms {
     std::string english;
@@ -24,6 +27,7 @@ class Texts {
   };
 
   NameMap<TextId, Forms> texts_;
+  TalkLines talk_;
 };
 
 }  // namespace grimbolt
