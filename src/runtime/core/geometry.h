@@ -36,6 +36,12 @@ struct Box {
     return {left + by.x, top + by.y, right + by.x, bottom + by.y};
   }
   constexpr Box grown(double by) const { return {left - by, top - by, right + by, bottom + by}; }
+  /// The least box that holds both.
+  constexpr Box joined(const Box& other) const {
+    return {left < other.left ? left : other.left, top < other.top ? top : other.top,
+            right > other.right ? right : other.right,
+            bottom > other.bottom ? bottom : other.bottom};
+  }
   constexpr Box mirrored() const { return {-right, top, -left, bottom}; }
 
   constexpr bool contains(Vec2 point) const {

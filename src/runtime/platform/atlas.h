@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/core/affine.h"
+#include "runtime/core/name.h"
+#include "runtime/platform/atlas_format.h"
+#include "runtime/platform/device.h"
+
+namespace grimbolt {
+
+/// The baked pictures, loaded onto a device, and the quads that make each frame of each sprite.
+class Atlas {
+ public:
+  using Quad = atlas_format::Quad;
+
+  /// Throws an `AssetError` if the file is missing or damaged.
+  Atlas(Device& device, const std::string& asset_folder);
+
+  /// The frame wraps round the sprite's count. Throws an `AssetError` for an unknown sprite.
+  std::span<const Quad> quads(SpriteId sprite, int frame) const;
+  const Texture& page(const Quad& quad) const { return *pages_[quad.page]; }
+
+  /// Takes the unit square to where the quad lies round its sprite's origin.
+  static Affine place_of(const Quad& quad) {
+    return {{quad.across.x, quad.across.y}, {quad.down.x, quad.down.y}, {quad.corner.x, quad.corner.y}};
+  }
+
+ private:
+  std::vector<std::unique_ptr<Texture>> pages_;
+  std::unordered_map<std::uint64_t, atlas_format::Run> sprites_;
+  std::vector<atlas_format::Run> frames_;
+  std::vector<Quad> quads_;
+};
+
+}  // namespace grimbolt

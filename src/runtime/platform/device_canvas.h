@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "runtime/graphics/canvas.h"
+#include "runtime/platform/atlas.h"
+#include "runtime/platform/typesetter.h"
+
+namespace grimbolt {
+
+/// The canvas that turns sprites, texts and shapes into triangles for a device. Triangles that
+/// share a texture and a blend go to it together, so most of a level is a single call.
+class DeviceCanvas final : public Canvas {
+ public:
+  /// Loads the atlas and the fonts; throws an `AssetError` if it cannot.
+  DeviceCanvas(Device& device, std::string asset_folder);
+
+  /// How many pixels make a view unit.
+  void set_density(double density) { density_ = density; }
+  /// Hands the device what is still waiting; a picture is not whole before this.
+  void flush();
+  /// For when the device has wiped its targets: all that were made so far read as lost.
+  void lose_targets() { ++generation_; }
+  /// For when the device has wiped all its textures.
+  void reload();
+
+  const Atlas& atlas() const { return *atlas_; }
+
+  void sprite(SpriteId sprite, const Pose& pose) override;
+  void text(std::string_view utf8, Vec2 at, const TextStyle& style) override;
+  Vec2 text_size(std::string_view utf8, const TextStyle& style) override;
+  void triangle(const Vertex& a, const Vertex& b, const Vertex& c, Blend blend) override;
+  std::unique_ptr<RenderTarget> create_target() override;
+  void draw_into(RenderTarget* target) override;
+  void overlay(const RenderTarget& target, Blend blend) override;
+
+ private:
+  class Target;
+
+  /// Targets have one pixel to a unit on every display.
+  double density() const { return into_target_ ? 1 : density_; }
+  void begin_batch(const Texture* texture, Blend blend);
+  void add_quad(const Affine& place, const Box& source, Colour colour);
+  /// Draws a whole texture at once, for it may be gone by the time a batch would end.
+  void stamp(const Texture& texture, const Box& pixels, Colour colour, Blend blend);
+  void draw_line(std::string_view line, Vec2 at, const TextStyle& style, bool outlined);
+
+  Device& device_;
+  std::string asset_folder_;
+  std::unique_ptr<Atlas> atlas_;
+  std::unique_ptr<Typesetter> typesetter_;
+  double density_ = 1;
+  bool into_target_ = false;
+  int generation_ = 0;
+
+  std::vector<Corner> batch_;
+  const Texture* batch_texture_ = nullptr;
+  Mixing batch_mixing_ = Mixing::over;
+};
+
+}  // namespace grimbolt

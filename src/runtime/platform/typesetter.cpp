@@ -1,0 +1,52 @@
+#include "runtime/platform/typesetter.h"
+
+#include <utility>
+
+#include "runtime/core/asset_error.h"
+#include "runtime/core/document.h"
+
+namespace grimbolt {
+namespace {
+
+constexpr const char* list_file = "fonts.toml";
+/// More than any one picture shows, outlines included.
+constexpr std::size_t recent_lines = 160;
+
+}  // namespace
+
+Typesetter::Typesetter(Device& device, const std::string& asset_folder) : device_(device) {
+  for (const auto& [name, entry] : Node::load(asset_folder + "/" + list_file).entries()) {
+    entry.allow_only({"face", "size", "outline"});
+    fonts_[FontId(name)] = std::make_unique<Font>(asset_folder + "/fonts/" + entry["face"].text(),
+                                                  entry["size"].number(), entry["outline"].number());
+  }
+}
+
+Font& Typesetter::font(FontId id) {
+  const std::unique_ptr<Font>* font = fonts_.find(id);
+  if (font == nullptr) throw AssetError(list_file, std::string("unknown font ").append(id.text()));
+  return **font;
+}
+
+const Typesetter::Line& Typesetter::line(FontId id, std::string_view text, double density,
+                                         bool outlined) {
+  Key key{id.hash(), density, outlined, text};
+  if (const auto known = recent_.find(key); known != recent_.end()) return known->second;
+
+  auto aged = ageing_.extract(key);
+  Line line = aged ? std::move(aged.mapped()) : render(id, text, density, outlined);
+  if (recent_.size() >= recent_lines) ageing_ = std::exchange(recent_, {});
+  return recent_.emplace(std::move(key), std::move(line)).first->second;
+}
+
+Typesetter::Line Typesetter::render(FontId id, std::string_view text, double density, bool outlined) {
+  const auto [image, anchor, width] = font(id).render(text, density, outlined);
+  Line line{.size = Vec2(image.width, image.height), .anchor = anchor, .width = width};
+  if (!image.pixels.empty()) {
+    line.texture = device_.create_texture(image.width, image.height);
+    line.texture->write(0, image.pixels);
+  }
+  return line;
+}
+
+}  // namespace grimbolt

@@ -1,0 +1,41 @@
+#include "bake/art/svg_file.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "runtime/core/asset_error.h"
+
+namespace grimbolt::art {
+
+SvgFile::SvgFile(std::string path) : path_(std::move(path)) {
+  std::ifstream file(path_);
+  text_.assign(std::istreambuf_iterator<char>(file), {});
+  const pugi::xml_parse_result result = document_.load_buffer(text_.data(), text_.size());
+  if (!result) throw AssetError(path_, line_at(result.offset), result.description());
+}
+
+double SvgFile::size_or(pugi::xml_node node, const char* attribute, double otherwise) const {
+  if (!node.attribute(attribute)) return otherwise;
+  std::istringstream words(node.attribute(attribute).value());
+  double size = 0;
+  if (!(words >> size) || size < 0) fail(node, fmt::format("{} must be a number", attribute));
+  return size;
+}
+
+void SvgFile::fail(pugi::xml_node node, std::string_view problem) const {
+  pugi::xml_node part = node;
+  while (part.parent() && part.parent() != root()) part = part.parent();
+  const char* name = part.attribute("id").as_string(part.name());
+  throw AssetError(path_, line_of(node), fmt::format("{}: {}", name, problem));
+}
+
+int SvgFile::line_at(std::ptrdiff_t offset) const {
+  const auto end = text_.begin() + std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(text_));
+  return 1 + static_cast<int>(std::count(text_.begin(), end, '\n'));
+}
+
+}  // namespace grimbolt::art
