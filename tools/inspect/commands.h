@@ -1,0 +1,10 @@
+#pragma once
+
+#include "inspect/arguments.h"
+
+/// The commands of `inspect`, one to a file. Scripts read what they print, so its form is fixed.
+namespace grimbolt::inspect {
+
+void sprites(Arguments& arguments);
+
+}  // namespace grimbolt::inspect
