@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include "data/items.h"
+#include "items/popups.h"
+#include "world/level_entity.h"
+
+namespace grimbolt {
+
+/// What buying an item does. Most items only write to the level's record; what that changes in the
+/// fight is up to whoever reads the field.
+struct ItemEffect {
+  /// At the purchase.
+  void begin(const LevelEntity& button) const;
+  /// Takes back what lasts only as long as the use.
+  void end(Degisken& degisken) const;
+
+  Item item = Item::none;
+  SoundId sound;
+  Topic topic{};
+  Popup popup;
+
+  std::optional<Weapon> weapon;           ///< The hero's for the use, or until he buys another.
+  bool Degisken::*during_use = nullptr;   ///< Set for as long as the use lasts.
+  bool Degisken::*until_spent = nullptr;  ///< Set until the event that it waits for clears it.
+  void (*action)(const LevelEntity& button) = nullptr;  ///< Done once.
+  bool barred_at_boss = false;  ///< The boss fight ends its use, and it is not sold meanwhile.
+};
+
+const ItemEffect& effect_of(Item item);
+
+}  // namespace grimbolt

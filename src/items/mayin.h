@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+
+#include "world/effects/burst.h"
+
+namespace grimbolt {
+
+/// A floor mine. It beeps while the hero is near and goes off under him; once the player has armed
+/// it, it blinks faster and goes off under the enemies of the battle zones as well.
+class Mayin final : public LevelEntity {
+ public:
+  Mayin() : LevelEntity(kinds::mayin) {}
+
+  bool armed() const { return armed_; }
+
+  Box tap_area() const override { return finger_sized(box()); }
+
+ private:
+  void on_create() override;
+  void on_tap() override;
+  void on_right_press() override { on_tap(); }
+  void on_step() override;
+  void draw(Canvas& canvas) const override;
+
+  void go_off();
+
+  bool armed_ = false;
+  Gate ses_{*this};  ///< Between two beeps.
+};
+
+/// A mine going off: four warning beeps, then the explosion. Its victims time their damage by its
+/// frame.
+class MayinPatlama final : public Burst {
+ public:
+  MayinPatlama();
+
+ private:
+  void on_step() override;
+
+  std::size_t ses_ = 0;  ///< How many of its sounds it has made.
+};
+
+}  // namespace grimbolt
