@@ -6,5 +6,6 @@
 namespace grimbolt::inspect {
 
 void sprites(Arguments& arguments);
+void sounds(Arguments& arguments);
 
 }  // namespace grimbolt::inspect

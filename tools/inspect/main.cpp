@@ -16,6 +16,7 @@ struct Command {
 
 constexpr Command commands[] = {
     {"sprites", "[PREFIX...] [--png FILE] [--zoom Z] [--every N] [--plain]", inspect::sprites},
+    {"sounds", "", inspect::sounds},
 };
 
 void run(Arguments arguments) {
