@@ -1,0 +1,84 @@
+#include "runtime/platform/sdl_device.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace grimbolt {
+namespace {
+
+class SdlTexture final : public Texture {
+ public:
+  SdlTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int width, int height)
+      : handle_(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, width, height),
+                SDL_DestroyTexture),
+        width_(width) {
+    if (handle_) SDL_SetTextureScaleMode(handle(), SDL_ScaleModeLinear);
+  }
+
+  SDL_Texture* handle() const { return handle_.get(); }
+
+  void write(int top, std::span<const Colour> rows) override {
+    const SDL_Rect area{0, top, width_, static_cast<int>(rows.size()) / width_};
+    SDL_UpdateTexture(handle(), &area, rows.data(), width_ * int{sizeof(Colour)});
+  }
+
+ private:
+  std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> handle_;
+  int width_;
+};
+
+SDL_Texture* handle_of(const Texture* texture) {
+  return texture ? static_cast<const SdlTexture*>(texture)->handle() : nullptr;
+}
+
+SDL_BlendMode mode_of(Mixing mixing) {
+  switch (mixing) {
+    case Mixing::over: return SDL_BLENDMODE_BLEND;
+    case Mixing::add: return SDL_BLENDMODE_ADD;
+    case Mixing::multiply: return SDL_BLENDMODE_MUL;
+    case Mixing::replace: break;
+  }
+  return SDL_BLENDMODE_NONE;
+}
+
+}  // namespace
+
+std::unique_ptr<Texture> SdlDevice::create_texture(int width, int height) {
+  auto texture = std::make_unique<SdlTexture>(renderer_, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (texture->handle() == nullptr) {
+    throw std::runtime_error(std::string("Cannot load the pictures: ") + SDL_GetError());
+  }
+  return texture;
+}
+
+std::unique_ptr<Texture> SdlDevice::create_target(int width, int height) {
+  auto target = std::make_unique<SdlTexture>(renderer_, SDL_TEXTUREACCESS_TARGET, width, height);
+  SDL_Texture* const before = SDL_GetRenderTarget(renderer_);
+  if (target->handle() == nullptr || SDL_SetRenderTarget(renderer_, target->handle()) != 0) {
+    return nullptr;
+  }
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderTarget(renderer_, before);
+  return target;
+}
+
+void SdlDevice::draw_into(Texture* target) { SDL_SetRenderTarget(renderer_, handle_of(target)); }
+
+void SdlDevice::draw(std::span<const Corner> corners, const Texture* texture, Mixing mixing) {
+  if (texture != nullptr) {
+    SDL_SetTextureBlendMode(handle_of(texture), mode_of(mixing));
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, mode_of(mixing));
+  }
+  static_assert(sizeof(Colour) == sizeof(SDL_Color));
+  constexpr int stride = sizeof(Corner);
+  const Corner& first = corners.front();
+  SDL_RenderGeometryRaw(renderer_, handle_of(texture), &first.x, stride,
+                        reinterpret_cast<const SDL_Color*>(&first.colour), stride, &first.u, stride,
+                        static_cast<int>(corners.size()), nullptr, 0, 0);
+}
+
+}  // namespace grimbolt

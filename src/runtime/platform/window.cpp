@@ -1,0 +1,103 @@
+#include "runtime/platform/window.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+#include <thread>
+
+#include "runtime/platform/touch_events.h"
+
+namespace grimbolt {
+namespace {
+
+constexpr int least_width = 320;
+constexpr int least_height = 180;
+
+template <class Handle>
+Handle* checked(Handle* handle) {
+  if (handle != nullptr) return handle;
+  throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
+}
+
+/// Where it finds no display, SDL falls back on a driver that shows nothing.
+bool shows_nothing() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  const bool asked_for = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+  return !asked_for && (driver == "offscreen" || driver == "dummy");
+}
+
+SDL_Window* open_window(const std::string& title) {
+  SDL_Window* window = checked(SDL_CreateWindow(
+      title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(view.width()),
+      int(view.height()), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  SDL_SetWindowMinimumSize(window, least_width, least_height);
+  return window;
+}
+
+/// In the units of the mouse, of which a dense display has fewer than it has pixels.
+Letterbox in_points(SDL_Window* window) {
+  SDL_Point size{};
+  SDL_GetWindowSize(window, &size.x, &size.y);
+  return Letterbox(Vec2(size.x, size.y));
+}
+
+Letterbox in_pixels(SDL_Renderer* renderer) {
+  SDL_Point size{};
+  SDL_GetRendererOutputSize(renderer, &size.x, &size.y);
+  return Letterbox(Vec2(size.x, size.y));
+}
+
+}  // namespace
+
+Window::Video::Video() {
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
+  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (started && !shows_nothing()) return;
+  if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  throw std::runtime_error("Cannot open a window: there is no display.");
+}
+
+Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+Window::Window(const std::string& title, const std::string& asset_folder)
+    : window_(open_window(title), SDL_DestroyWindow),
+      renderer_(checked(SDL_CreateRenderer(window_.get(), -1, 0)), SDL_DestroyRenderer),
+      device_(renderer_.get()),
+      canvas_(device_, asset_folder) {}
+
+std::optional<Input> Window::next_input(const EventFilter& filter) {
+  std::this_thread::sleep_until(pacer_.next_step(Pacer::Clock::now()));
+  for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+    // SDL tells of SIGINT and SIGTERM in the same way as of the window's closing.
+    if (event.type == SDL_QUIT) return std::nullopt;
+    if (event.type == SDL_RENDER_TARGETS_RESET) canvas_.lose_targets();
+    if (event.type == SDL_RENDER_DEVICE_RESET) canvas_.reload();
+    const bool taken = filter && filter(event);
+    // A press that began before a filter took over must still end.
+    const bool ends_press = event.type == SDL_MOUSEBUTTONUP || event.type == SDL_FINGERUP;
+    if (!taken || ends_press) record(event, in_points(window_.get()), touches_);
+  }
+  return touches_.take();
+}
+
+void Window::show(const std::function<void(Canvas&)>& draw) {
+  SDL_Renderer* const renderer = renderer_.get();
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer);
+
+  const Letterbox letterbox = in_pixels(renderer);
+  const Box area = letterbox.area();
+  const SDL_Rect viewport{int(area.left), int(area.top), int(area.width()), int(area.height())};
+  SDL_RenderSetViewport(renderer, &viewport);
+  canvas_.set_density(letterbox.scale());
+  draw(canvas_);
+  canvas_.flush();
+  // SDL would measure the fingers' places by a viewport that was left set.
+  SDL_RenderSetViewport(renderer, nullptr);
+  SDL_RenderPresent(renderer);
+}
+
+Vec2 Window::to_view(Vec2 in_window) const { return in_points(window_.get()).to_view(in_window); }
+
+}  // namespace grimbolt
