@@ -1,0 +1,119 @@
+#include <cmath>
+
+#include "boss/arsenal.h"
+#include "boss/boss_kinds.h"
+#include "data/bosses.h"
+#include "data/game_state.h"
+#include "enemies/armed/firearm.h"
+#include "enemies/armed/legs.h"
+#include "enemies/habits.h"
+#include "runtime/graphics/shapes.h"
+
+namespace grimbolt {
+namespace {
+
+// His life is the level's. No mine or sheep hurts him, and he is never stabbed.
+constexpr Hurts boss_hurts{
+    .bleeds = {.blood = &kan},
+    .mark_height = 60,
+    .shots = {.drop_at = {.dy = 40}, .last_pellet_spares_dying = true},
+    .rocket = {.life = 10,
+               .boost = 20,
+               .signs = {.splats = 1},
+               .at_times = {.repeat = every(30), .signs = {.drop = rocket_drop}}},
+    .grenade = {.life = 200, .repeat = every(60)},
+    .dynamite = {.life = 500, .repeat = every(60)},
+    .clock_bomb = {.life = 300,
+                   .repeat = once,
+                   .signs = {.splats = 1, .drop = {.grade = 1, .at = {.dy = 40}}}},
+    .fire = {.life = {30, 40, 60, 70}},
+    .trap = {.life = 3},
+};
+
+constexpr double patrol_speed = 1;
+constexpr double beat_left = 45;
+constexpr double beat_right = 120;
+/// He fires rockets twice as fast as his soldiers do.
+constexpr int rocket_interval = 30;
+constexpr int stars = 15;
+
+constexpr Kind boss_bacak{"boss_bacak"};
+constexpr Box life_bar{.left = -23, .top = -55, .right = 23, .bottom = -50};
+constexpr Colour life_bar_colour{255, 255, 0};
+
+/// The boss, who guards the exit at the left end of the top floor. The level gives him his weapon
+/// and his life. He paces a short beat until the hero comes, then stands his ground and fires.
+class Boss final : public Enemy {
+ public:
+  Boss() : Enemy(kinds::boss, 0, boss_hurts) {}
+
+ private:
+  void arrive() override {
+    start_ = boss_of(degisken().level);
+    vitals().life = start_.life;
+    interval_ =
+        start_.weapon == Weapon::bazooka ? rocket_interval : roll_interval(start_.weapon, random());
+    set_sprite(arms().body);
+    scene().spawn<Legs>(position, boss_bacak, arms().legs, *this);
+  }
+
+  void act() override {
+    face_motion();
+    if (degisken().savas(boss_zone)) {
+      fight();
+    } else {
+      patrol();
+    }
+  }
+
+  void patrol() {
+    if (pacing_.steer()) {
+      motion.set_speed(patrol_speed);
+      animation.speed = 1;
+    }
+    if (position.x <= beat_left) motion.set_direction(direction::right);
+    if (position.x >= beat_right) motion.set_direction(direction::left);
+  }
+
+  void fight() {
+    go(Facing::right, 0);
+    animation.hold(0);
+    if (reload_.pass(interval_)) gun_boss();
+  }
+
+  void gun_boss() {
+    const bool lit = scene().exists(kinds::lamba, boss_zone);
+    fire(*this, {.weapon = start_.weapon,
+                 .side = facing,
+                 .muzzle = arms().muzzle,
+                 .flash = arms().flash,
+                 .elevations = lit ? arms().aim.lit : arms().aim.dark,
+                 .bullet = kinds::bullet_boss_1});
+  }
+
+  void die() override {
+    game().achievements().boss_defeated(start_.weapon);
+    emit(pt_boss, stars, position);
+    play("snd_boss_die"_sound);
+  }
+
+  void draw(Canvas& canvas) const override {
+    Enemy::draw(canvas);
+    if (!high_graphics()) return;
+    const double percent = std::round(100 * life() / start_.life);
+    draw_bar(canvas, life_bar.moved(position), percent, {.fill = life_bar_colour});
+  }
+
+  const BossArms& arms() const { return arsenal[start_.weapon]; }
+
+  LevelBoss start_{};
+  int interval_ = 0;
+  Pacing pacing_{*this};
+  Reload reload_{*this};
+};
+
+}  // namespace
+
+void add_boss_kinds(KindList& list) { list.add<Boss>(kinds::boss); }
+
+}  // namespace grimbolt

@@ -1,0 +1,25 @@
+#include "enemies/armed/legs.h"
+
+namespace grimbolt {
+
+void Legs::on_create() {
+  set_sprite(picture_);
+  follow();
+}
+
+void Legs::on_end_step() {
+  if (body_) {
+    follow();
+  } else {
+    remove();
+  }
+}
+
+void Legs::follow() {
+  position = body_->position;
+  facing = body_->facing;
+  depth = body_->depth + 1;
+  animation.hold(body_->animation.frame);
+}
+
+}  // namespace grimbolt

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "runtime/scene/entity.h"
+
+namespace grimbolt {
+
+/// The legs of a soldier or of the boss. They keep under the body and in step with it, just behind
+/// it, and go when it goes.
+class Legs final : public Entity {
+ public:
+  Legs(Kind kind, SpriteId picture, Entity& body) : Entity(kind), picture_(picture), body_(body) {}
+
+ private:
+  void on_create() override;
+  void on_end_step() override;
+
+  void follow();
+
+  SpriteId picture_;
+  Ref<> body_;
+};
+
+}  // namespace grimbolt

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "data/lanes.h"
+#include "enemies/enemy.h"
+
+namespace grimbolt {
+
+/// An enemy of a battle zone, numbered by it. It patrols until the hero fights that zone, and then
+/// attacks. The hero always comes in from the same side of a floor, so it never looks for him.
+class ZoneEnemy : public Enemy {
+ protected:
+  using Enemy::Enemy;
+
+  void act() override;
+  virtual void patrol() = 0;
+  virtual void attack() = 0;
+
+  int zone() const { return number(); }
+  Storey storey() const { return storey_of_zone(zone()); }
+  Facing toward_hero() const { return opposite(way_along(storey())); }
+  /// Whether it overlaps the hero by more than that.
+  bool reaches_hero(double overlap) const;
+  /// For the kinds that the knife hurts only while the hero is seen to stab.
+  void take_shown_stabs();
+
+  /// Takes its depth from the row that it was placed on, and steps onto a lane that it just missed.
+  void take_lane(const Lanes& lanes);
+};
+
+}  // namespace grimbolt
