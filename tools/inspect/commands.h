@@ -5,6 +5,8 @@
 /// The commands of `inspect`, one to a file. Scripts read what they print, so its form is fixed.
 namespace grimbolt::inspect {
 
+void scenes(Arguments& arguments);
+void scene(Arguments& arguments);
 void sprites(Arguments& arguments);
 void sounds(Arguments& arguments);
 

@@ -15,6 +15,8 @@ struct Command {
 };
 
 constexpr Command commands[] = {
+    {"scenes", "", inspect::scenes},
+    {"scene", "NAME [--steps N] [--seed S] [--save FILE] [--items 1,2,4] [--tap STEP:X,Y]... [--png FILE] [--zoom Z]", inspect::scene},
     {"sprites", "[PREFIX...] [--png FILE] [--zoom Z] [--every N] [--plain]", inspect::sprites},
     {"sounds", "", inspect::sounds},
 };

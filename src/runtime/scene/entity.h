@@ -72,6 +72,8 @@ class Entity : public std::enable_shared_from_this<Entity> {
   /// To the nearest entity of that kind; infinite if there is none.
   double distance_to(Kind kind) const;
 
+  /// The point at that offset from it, the offset given for facing right.
+  Vec2 ahead(Vec2 offset) const { return position + Vec2{offset.x * forward(facing), offset.y}; }
   /// Sets out towards a point. It does not stop there by itself.
   void head_for(Vec2 point, double speed) { motion.set(speed, direction_of(point - position)); }
 

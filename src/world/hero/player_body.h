@@ -25,17 +25,17 @@ class PlayerBody final : public LevelEntity {
   /// Whether he shows a stab; soldiers and mummies are only hurt by the knife while he does.
   bool shows_stab() const;
 
-  /// Whether he overlaps the trigger of that zone.
-  bool stands_in(int zone_number, Vec2 shift = {}) const;
+  /// Whether his picture leaves out the legs, which are an entity of their own.
+  bool needs_legs() const;
 
   // What his routines are made of.
   void stand();
+  /// Sets out the way he faces: briskly with the walk-and-fire item, else at his own pace.
   void walk();
-  /// The pace of the walk-and-fire item.
-  void hurry();
   /// Takes up the weapon whose item is in use, and shows it.
   void hold_weapon();
   void show_stab();
+  void show_crawl();
   void begin_stab();
   void throw_readied_charges();
 
@@ -45,7 +45,6 @@ class PlayerBody final : public LevelEntity {
 
   State state = State::walking;
   int zone = 0;            ///< The zone that he fights in.
-  bool bicaklama = false;  ///< A stab is under way.
   Gate ates{*this};        ///< Between two shots.
 
  private:
@@ -54,14 +53,12 @@ class PlayerBody final : public LevelEntity {
 
   void run_state();
   void die();
-  void lead_legs();
   void settle_bars();
-  void raise_zone_flags();
+  void update_zone_flags();
   void wake_mummies(int zone_number);
   void publish();
 
   FightRoutines routines_;
-  Ref<> bacak_;  ///< His legs.
   Wounds wounds_{*this};
 };
 

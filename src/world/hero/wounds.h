@@ -6,6 +6,7 @@
 namespace grimbolt {
 
 class PlayerBody;
+struct Blow;
 
 /// Everything that hurts the hero when it touches him. A contact comes in every step of an overlap,
 /// so each kind of hit is limited: by a gate of his, by a latch in the level's record that the
@@ -18,10 +19,10 @@ class Wounds {
   void watch();
 
  private:
-  struct Blow;
-
   void watch_blows(const Blow& blow, Gate& gate);
-  void thrown_thing(Entity& thing, const Harm& harm);
+  void hurt(const Harm& harm, int splats = 1);
+  void axe(Entity& balta);
+  void rock(Entity& kaya);
   void mummy_fire();
   void mine_blast(const Entity& blast);
   void sheep_blast(const Entity& blast);

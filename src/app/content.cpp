@@ -1,0 +1,45 @@
+#include "app/content.h"
+
+#include <filesystem>
+
+#include "app/scene_order.h"
+#include "combat/zone_fight.h"
+#include "hud/hud_kinds.h"
+#include "runtime/core/document.h"
+#include "world/hero/player_body.h"
+#include "world/world_kinds.h"
+
+namespace grimbolt {
+namespace {
+
+KindList list_kinds() {
+  KindList list;
+  add_world_kinds(list);
+  list.add<PlayerBody>(kinds::player_body,
+                       FightRoutines{.gun_player = gun_player, .bicaklama = bicaklama});
+  add_hud_kinds(list);
+  return list;
+}
+
+std::vector<LevelLayout> load_layouts(const std::string& asset_folder, const SpriteBook& sprites) {
+  std::vector<LevelLayout> layouts;
+  for (const LevelId level : all_levels) {
+    std::string path = asset_folder + "/scenes/levels/" + level.scene_name() + ".toml";
+    if (!std::filesystem::exists(path)) path = asset_folder + "/scenes/bare.toml";
+    layouts.push_back(LevelLayout::read(Node::load(path), sprites));
+  }
+  return layouts;
+}
+
+}  // namespace
+
+Content::Content(const std::string& asset_folder)
+    : sprites(SpriteBook::load(asset_folder)),
+      texts(Texts::load(asset_folder)),
+      settings(Settings::load(asset_folder)),
+      kinds(list_kinds()),
+      frame(BuildingFrame::read(Node::load(asset_folder + "/scenes/building.toml"), kinds)),
+      layouts(load_layouts(asset_folder, sprites)),
+      scenes(scene_order(*this)) {}
+
+}  // namespace grimbolt

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "world/hero/player_body.h"
+
+namespace grimbolt {
+
+/// The hero's legs: one picture serves all his weapon poses.
+class PlayerBacak final : public Entity {
+ public:
+  explicit PlayerBacak(PlayerBody& hero) : Entity(Kind("player_bacak")), hero_(hero) {}
+
+ private:
+  void on_create() override;
+  void on_end_step() override;
+
+  Ref<PlayerBody> hero_;
+};
+
+/// The hero falling, and then lying where he fell.
+class PlayerDie final : public Entity {
+ public:
+  PlayerDie() : Entity(Kind("player_die")) {}
+
+ private:
+  void on_create() override;
+  void on_animation_end() override { animation.hold(frame_count() - 1); }
+};
+
+}  // namespace grimbolt
