@@ -5,6 +5,7 @@
 #include "app/scene_order.h"
 #include "combat/zone_fight.h"
 #include "hud/hud_kinds.h"
+#include "items/items_kinds.h"
 #include "runtime/core/document.h"
 #include "world/hero/player_body.h"
 #include "world/world_kinds.h"
@@ -18,6 +19,7 @@ KindList list_kinds() {
   list.add<PlayerBody>(kinds::player_body,
                        FightRoutines{.gun_player = gun_player, .bicaklama = bicaklama});
   add_hud_kinds(list);
+  add_items_kinds(list);
   return list;
 }
 

@@ -1,6 +1,8 @@
 #include "app/scene_order.h"
 
+#include "data/game_state.h"
 #include "frontend/progress/potion_keepers.h"
+#include "items/item_button.h"
 
 namespace grimbolt {
 namespace {
@@ -26,6 +28,8 @@ std::vector<SceneEntry> scene_order(const Content& content) {
 SceneEntry level_scene(const Content& content, LevelId level, const LevelLayout& layout) {
   return keeping_potions({level.scene_name(), [&content, level, &layout](Scene& scene) {
                             build_level(scene, level, content.frame, layout);
+                            if (level.has_item_choice())
+                              place_chosen_items(scene, level, scene.context().game.globals.items);
                           }});
 }
 

@@ -80,7 +80,7 @@ void PlayerBody::on_create() {
   hold_weapon();
   stand();
   scene().spawn<PlayerBacak>(position, *this);
-  wounds_.watch();
+  injuries_.watch();
 }
 
 void PlayerBody::on_step() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/hero/wounds.h"
+#include "world/hero/injuries.h"
 #include "world/level_entity.h"
 
 namespace grimbolt {
@@ -44,8 +44,8 @@ class PlayerBody final : public LevelEntity {
   using Entity::random;
 
   State state = State::walking;
-  int zone = 0;            ///< The zone that he fights in.
-  Gate ates{*this};        ///< Between two shots.
+  int zone = 0;      ///< The zone that he fights in.
+  Gate ates{*this};  ///< Between two shots.
 
  private:
   void on_create() override;
@@ -59,7 +59,7 @@ class PlayerBody final : public LevelEntity {
   void publish();
 
   FightRoutines routines_;
-  Wounds wounds_{*this};
+  Injuries injuries_{*this};
 };
 
 }  // namespace grimbolt

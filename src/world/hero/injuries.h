@@ -11,9 +11,9 @@ struct Blow;
 /// Everything that hurts the hero when it touches him. A contact comes in every step of an overlap,
 /// so each kind of hit is limited: by a gate of his, by a latch in the level's record that the
 /// blast's end sets again, or by the removal of what hit him.
-class Wounds {
+class Injuries {
  public:
-  explicit Wounds(PlayerBody& hero);
+  explicit Injuries(PlayerBody& hero);
 
   /// Starts to watch for the contacts.
   void watch();

@@ -1,4 +1,4 @@
-#include "world/hero/wounds.h"
+#include "world/hero/injuries.h"
 
 #include "data/gun.h"
 #include "world/hero/harms.h"
@@ -15,8 +15,8 @@ struct Blow {
 
   Kind kind;
   Harm harm;
-  int interval;  ///< Steps between two blows of the kind, however many enemies touch him.
-  SpriteId pose;              ///< If set, a touch hurts only while the enemy shows it.
+  int interval;   ///< Steps between two blows of the kind, however many enemies touch him.
+  SpriteId pose;  ///< If set, a touch hurts only while the enemy shows it.
   int pose_only_in_zone = 0;  ///< If set, the enemies of other zones hurt in any pose.
   SoundId sound;
 };
@@ -69,7 +69,7 @@ Loss loss_by_shot(const HitValues& hit, int hasar_yeri, const Degisken& level) {
 
 }  // namespace
 
-Wounds::Wounds(PlayerBody& hero)
+Injuries::Injuries(PlayerBody& hero)
     : hero_(hero),
       zombi_hasar_araligi_(hero),
       golem_hasar_araligi_(hero),
@@ -78,7 +78,7 @@ Wounds::Wounds(PlayerBody& hero)
       guard_hasar_araligi_(hero),
       kor_(hero) {}
 
-void Wounds::watch() {
+void Injuries::watch() {
   watch_blows(zombie_blow, zombi_hasar_araligi_);
   watch_blows(dog_bite, kopek_hasar_araligi_);
   watch_blows(golem_blow, golem_hasar_araligi_);
@@ -95,7 +95,7 @@ void Wounds::watch() {
   }
 }
 
-void Wounds::watch_blows(const Blow& blow, Gate& gate) {
+void Injuries::watch_blows(const Blow& blow, Gate& gate) {
   hero_.on_contact(blow.kind, [this, &blow, &gate](const Entity& enemy) {
     if (!blow.is_dealt_by(enemy) || !gate.pass(blow.interval)) return;
     hurt(blow.harm);
@@ -103,28 +103,28 @@ void Wounds::watch_blows(const Blow& blow, Gate& gate) {
   });
 }
 
-void Wounds::hurt(const Harm& harm, int splats) {
+void Injuries::hurt(const Harm& harm, int splats) {
   hero_.degisken().take(harm);
   hero_.bleed(kan, splats);
 }
 
-void Wounds::axe(Entity& balta) {
+void Injuries::axe(Entity& balta) {
   hurt(axe_harm);
   balta.remove();
 }
 
-void Wounds::rock(Entity& kaya) {
+void Injuries::rock(Entity& kaya) {
   hurt(rock_harm);
   hero_.play("snd_rock_hit"_sound);
   kaya.remove();
 }
 
-void Wounds::mummy_fire() {
+void Injuries::mummy_fire() {
   Degisken& level = hero_.degisken();
   if (std::exchange(level.mumyayan, false)) level.take(mummy_fire_harm);
 }
 
-void Wounds::mine_blast(const Entity& blast) {
+void Injuries::mine_blast(const Entity& blast) {
   Degisken& level = hero_.degisken();
   if (blast.animation.shown() != mine_hurts_at_frame || level.swat_kalkan) return;
   if (!std::exchange(level.mayin_zarar, false)) return;
@@ -133,7 +133,7 @@ void Wounds::mine_blast(const Entity& blast) {
   hero_.play("snd_hero_hurt"_sound);
 }
 
-void Wounds::sheep_blast(const Entity& blast) {
+void Injuries::sheep_blast(const Entity& blast) {
   Degisken& level = hero_.degisken();
   if (blast.animation.shown() < sheep_hurts_from_frame || level.swat_kalkan) return;
   if (!std::exchange(level.kuzupatla, false)) return;
@@ -141,12 +141,12 @@ void Wounds::sheep_blast(const Entity& blast) {
   hurt(blast_harm);
 }
 
-void Wounds::trap() {
+void Injuries::trap() {
   const bool on_foot = hero_.opacity == 1 && is_walking_y(hero_.position.y);
   if (on_foot && !hero_.degisken().swat_kalkan && kor_.pass(trap_interval)) hurt(trap_harm);
 }
 
-void Wounds::shot(Entity& bullet) {
+void Injuries::shot(Entity& bullet) {
   auto& enemy_shot = static_cast<EnemyShot&>(bullet);
   Degisken& level = hero_.degisken();
   level.take(loss_by_shot(enemy_shot.hit, hero_.random().between(1, hit_roll_sides), level));
