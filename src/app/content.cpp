@@ -3,7 +3,9 @@
 #include <filesystem>
 
 #include "app/scene_order.h"
+#include "boss/boss_kinds.h"
 #include "combat/zone_fight.h"
+#include "enemies/enemies_kinds.h"
 #include "hud/hud_kinds.h"
 #include "items/items_kinds.h"
 #include "runtime/core/document.h"
@@ -20,6 +22,8 @@ KindList list_kinds() {
                        FightRoutines{.gun_player = gun_player, .bicaklama = bicaklama});
   add_hud_kinds(list);
   add_items_kinds(list);
+  add_enemies_kinds(list);
+  add_boss_kinds(list);
   return list;
 }
 

@@ -84,7 +84,6 @@ class Boss final : public Enemy {
   void gun_boss() {
     const bool lit = scene().exists(kinds::lamba, boss_zone);
     fire(*this, {.weapon = start_.weapon,
-                 .side = facing,
                  .muzzle = arms().muzzle,
                  .flash = arms().flash,
                  .elevations = lit ? arms().aim.lit : arms().aim.dark,

@@ -20,11 +20,6 @@ constexpr double elevated(Facing side, double degrees) {
   return direction_of(side) + forward(side) * degrees;
 }
 
-/// The place of a point that is given for a figure facing right.
-constexpr Vec2 point_on(Vec2 origin, Facing facing, Vec2 point) {
-  return origin + Vec2{forward(facing) * point.x, point.y};
-}
-
 /// Sends a shot on its way, turned the way it flies.
 void launch(Entity& shot, double speed, double direction);
 

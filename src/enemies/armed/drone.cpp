@@ -74,7 +74,7 @@ class EnemyDrone final : public Enemy {
 
   void gun_drone() {
     if (!floor_ || degisken().playery != walking_y[*floor_]) return;
-    const Vec2 from = point_on(position, facing, muzzle);
+    const Vec2 from = ahead(muzzle);
     auto& bullet = scene().spawn<BulletE>(from, kinds::bullet_e, egun[Weapon::pistol].hit);
     bullet.set_mask(falling_bullet);
     launch(bullet, shot_speed, elevated(facing, random().between(steepest_shot, flattest_shot)));

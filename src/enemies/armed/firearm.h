@@ -9,7 +9,6 @@ namespace grimbolt {
 /// One pull of an enemy's trigger. Its points are given for a shooter who faces right.
 struct Volley {
   Weapon weapon;
-  Facing side;
   Vec2 muzzle;
   Vec2 flash = muzzle;
   Choices elevations;

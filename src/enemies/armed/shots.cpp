@@ -2,7 +2,7 @@
 
 #include "data/shot_sounds.h"
 #include "world/effects/burst.h"
-#include "world/effects/sparks.h"
+#include "world/effects/ricochet.h"
 
 namespace grimbolt {
 namespace {
@@ -28,7 +28,7 @@ void BulletE::on_create() {
   for (const Kind surface : {kinds::zemin_taban, kinds::zemin_yol, kinds::zemin_tavan}) {
     on_contact(surface, [this](Entity& strip) {
       play("snd_bullet_impact"_sound);
-      spark_on(strip, *this);
+      spark_off(strip.kind(), *this, random());
       remove();
     });
   }

@@ -83,7 +83,7 @@ class EnemyGolem final : public ZoneEnemy {
   }
 
   void throw_rock() {
-    auto& rock = scene().spawn<Kaya>(point_on(position, facing, hand));
+    auto& rock = scene().spawn<Kaya>(ahead(hand));
     rock.facing = facing;
     rock.depth = depth - 1;
     rock.motion.set_direction(elevated(facing, throw_elevations.pick(random())));

@@ -111,7 +111,7 @@ class EnemyGuard final : public ZoneEnemy {
   }
 
   void throw_axe() {
-    auto& axe = scene().spawn<Balta>(point_on(position, facing, hand));
+    auto& axe = scene().spawn<Balta>(ahead(hand));
     axe.depth = depth - 1;
     const Choices& elevations = fight_is_lit(*this) ? axe_aim.lit : axe_aim.dark;
     launch(axe, axe_speed, elevated(facing, elevations.pick(random())));

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "world/effects/sparks.h"
+#include "world/effects/ricochet.h"
 
 namespace grimbolt {
 namespace {
@@ -42,7 +42,7 @@ void Kaya::on_create() {
       ContactTurn::early);
   for (const Kind surface : {kinds::zemin_taban, kinds::zemin_yol}) {
     on_contact(surface, [this](Entity& strip) {
-      spark_on(strip, *this);
+      spark_off(strip.kind(), *this, random());
       shatter();
     });
   }
