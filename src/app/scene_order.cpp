@@ -1,8 +1,11 @@
 #include "app/scene_order.h"
 
 #include "data/game_state.h"
+#include "frontend/frontend_scenes.h"
+#include "frontend/map/map_scenes.h"
 #include "frontend/progress/potion_keepers.h"
 #include "items/item_button.h"
+#include "select/select_scenes.h"
 
 namespace grimbolt {
 namespace {
@@ -18,10 +21,18 @@ SceneEntry keeping_potions(SceneEntry entry) {
 }  // namespace
 
 std::vector<SceneEntry> scene_order(const Content& content) {
-  std::vector<SceneEntry> order;
+  std::vector<SceneEntry> order{start_up_scene()};
+  const auto add_screen = [&](const SceneEntry& entry) { order.push_back(keeping_potions(entry)); };
+
+  add_screen(menu_scene());
+  add_screen(tutorial_scene());
+  for (const SceneEntry& page : map_scenes()) add_screen(page);
   for (const LevelId level : all_levels) {
+    if (level.has_new_item()) add_screen(new_item_scene(level));
+    if (level.has_item_choice()) add_screen(item_select_scene(level));
     order.push_back(level_scene(content, level, content.layout(level)));
   }
+  add_screen(all_completed_scene());
   return order;
 }
 

@@ -3,13 +3,14 @@
 #include <string>
 
 #include "hud/skor.h"
-#include "items/item_effects.h"
 #include "items/item_efekt.h"
+#include "items/item_effects.h"
 
 namespace grimbolt {
 namespace {
 
-// The overlay's frames: the cool-down runs up to `locked_frame`, a use from `ready_frame` to the end.
+// The overlay's frames: the cool-down runs up to `locked_frame`, a use from `ready_frame` to the
+// end.
 constexpr double locked_frame = 15;
 constexpr double ready_frame = 16;
 
@@ -69,9 +70,14 @@ void ItemButton::draw(Canvas& canvas) const {
   canvas.sprite("spr_item_plate"_sprite, look);
   canvas.sprite(info_.icon, {.at = position + icon_offset});
   canvas.sprite(sprite(), look);
-  canvas.text(std::to_string(price()), position + price_offset,
+  draw_price(canvas, item(), position,
+             look.frame == locked_frame ? locked_price_colour : colours::white);
+}
+
+void draw_price(Canvas& canvas, Item item, Vec2 button, Colour colour) {
+  canvas.text(std::to_string(item_info(item).price), button + price_offset,
               {.font = "font_baslik2"_font,
-               .colour = look.frame == locked_frame ? locked_price_colour : colours::white,
+               .colour = colour,
                .align = Align::centre,
                .vertical = VerticalAlign::middle});
 }

@@ -39,6 +39,9 @@ class ItemButton final : public LevelEntity {
   State state_ = State::cooling;
 };
 
+/// Writes the price on the tag of a button, or of a picture of one.
+void draw_price(Canvas& canvas, Item item, Vec2 button, Colour colour = colours::white);
+
 /// Puts the button of each chosen item in its slot, if the level's chapter has that item.
 void place_chosen_items(Scene& scene, LevelId level, const ChosenItems& chosen);
 
