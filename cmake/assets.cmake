@@ -2,6 +2,10 @@
 # is written. Everything that adds to it is a dependency of the `assets` target.
 set(ASSET_SOURCES ${PROJECT_SOURCE_DIR}/assets)
 set(BAKED_ASSETS ${PROJECT_BINARY_DIR}/assets)
+if(GRIMBOLT_SANITIZE)
+  # Baking under the sanitizers would be slow, so those tests read what the release build baked.
+  set(BAKED_ASSETS ${PROJECT_SOURCE_DIR}/build/assets)
+endif()
 file(MAKE_DIRECTORY ${BAKED_ASSETS})
 add_custom_target(assets ALL)
 

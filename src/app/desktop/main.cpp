@@ -1,0 +1,54 @@
+#include <SDL_filesystem.h>
+#include <SDL_stdinc.h>
+#include <fmt/core.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "app/game.h"
+#include "runtime/platform/mixer_audio.h"
+#include "runtime/platform/window.h"
+#include "runtime/services/offline_services.h"
+
+namespace grimbolt {
+namespace {
+
+/// Beside the program in a build folder, and in the shared data of an installed game.
+std::string find_assets() {
+  const std::unique_ptr<char, void (*)(void*)> base(SDL_GetBasePath(), SDL_free);
+  const std::filesystem::path home = base ? base.get() : ".";
+  const std::filesystem::path installed = home / INSTALLED_ASSETS;
+  return exists(installed) ? installed.lexically_normal() : home / "assets";
+}
+
+void play() {
+  const std::string assets = find_assets();
+  const Content content(assets);
+  Window window("Grimbolt", assets);
+  const std::unique_ptr<Audio> audio = open_audio(assets);
+  OfflineServices device;
+
+  const auto seed = std::chrono::system_clock::now().time_since_epoch().count();
+  Game game(content, device.services(), *audio, seed);
+  game.start();
+  while (!game.ended()) {
+    const std::optional<Input> input = window.next_input();
+    if (!input) break;
+    game.step(*input);
+    window.show([&](Canvas& canvas) { game.draw(canvas); });
+  }
+  game.end();
+}
+
+}  // namespace
+}  // namespace grimbolt
+
+int main() {
+  try {
+    grimbolt::play();
+    return 0;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+  }
+}
