@@ -6,6 +6,7 @@
 #include "boss/boss_kinds.h"
 #include "combat/zone_fight.h"
 #include "enemies/enemies_kinds.h"
+#include "frontend/frontend_kinds.h"
 #include "hud/hud_kinds.h"
 #include "items/items_kinds.h"
 #include "runtime/core/document.h"
@@ -24,6 +25,7 @@ KindList list_kinds() {
   add_items_kinds(list);
   add_enemies_kinds(list);
   add_boss_kinds(list);
+  add_frontend_kinds(list);
   return list;
 }
 

@@ -71,7 +71,8 @@ TEST_F(EndlessFight, ShotsStrayWithinTheirSpreadUnlessTheAimIsSharp) {
     std::set<double> seen;
     for (int step = 0; step < 1500; ++step) {
       run.step();
-      for (const Entity& shot : run.scene().all(kinds::bullet_b)) seen.insert(shot.motion.direction());
+      for (const Entity& shot : run.scene().all(kinds::bullet_b))
+        seen.insert(shot.motion.direction());
     }
     return seen;
   };
@@ -101,12 +102,12 @@ TEST_F(EndlessFight, WalkAndFireCarriesHimOutOfTheZoneEvenIfItRunsOut) {
 
 TEST(Stab, AZoneWhoseLastEnemyDiesOnTheKnifeIsOver) {
   TestGame run;
-  run.open_level("room = [{ zone = 1, door = 1000, far = 600, enemy_zombi_1 = [900] }]");
+  run.open_level("room = [{ zone = 1, door = 1000, far = 600, enemy_kopek_1 = [900] }]");
   run.put_hero(Storey::bottom, 1011);
   run.hero().ates.close();
   ASSERT_TRUE(run.run_until([&] { return run.hero().shows_stab(); }));
   EXPECT_TRUE(run.degisken().savas(1));
-  ASSERT_TRUE(run.run_until([&] { return !run.scene().exists(kinds::enemy_zombi); }));
+  ASSERT_TRUE(run.run_until([&] { return !run.scene().exists(kinds::enemy_kopek); }));
   run.step(2);
   EXPECT_FALSE(run.degisken().savas(1));
   EXPECT_EQ(run.hero().motion.speed(), 1);

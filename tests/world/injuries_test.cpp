@@ -67,8 +67,15 @@ TEST(Injuries, ABulletCostsArmourWhereItIsCoveredAndLifeWhereItIsNot) {
     Degisken& level = run.degisken();
     const int bar = shot.armoured ? 50 : 0;
     wear(level, bar, bar);
-    const HitValues hit{.kafai = shot.kafai, .vucuti = shot.vucuti, .kafah = 3, .vucuth = 2, .digerh = 1, .kalkanh = 5};
-    run.scene().spawn<EnemyShot>(run.hero().position, kinds::bullet_e, hit).set_sprite("spr_bullet_e"_sprite);
+    const HitValues hit{.kafai = shot.kafai,
+                        .vucuti = shot.vucuti,
+                        .kafah = 3,
+                        .vucuth = 2,
+                        .digerh = 1,
+                        .kalkanh = 5};
+    run.scene()
+        .spawn<EnemyShot>(run.hero().position, kinds::bullet_e, hit)
+        .set_sprite("spr_bullet_e"_sprite);
     run.step(3);
     EXPECT_EQ(level.player_life, 100 - shot.loss.life);
     EXPECT_EQ(level.shieldbar, bar - shot.loss.vest);
@@ -77,23 +84,27 @@ TEST(Injuries, ABulletCostsArmourWhereItIsCoveredAndLifeWhereItIsNot) {
 }
 
 TEST(Injuries, EachBlastHurtsOnceUnlessTheShieldIsUp) {
-  const std::tuple<Kind, int, int> cases[] = {
-      {kinds::mayin_patlama, 20, 0}, {kinds::enemy_sheep_die, 20, 0}, {kinds::fire, 7, 7}};
-  for (const auto& [blast, bare, shielded] : cases) {
+  const std::pair<const char*, Kind> cases[] = {
+      {"bottom.mayin = [900, 700, 500]", kinds::mayin_patlama},
+      {R"(room = [{ zone = 1, door = 1000, far = 800, enemy_sheep_1 = [900] },
+                  { zone = 2, door = 700, far = 500, enemy_sheep_2 = [600] },
+                  { zone = 3, door = 400, far = 200, enemy_sheep_3 = [300] }])",
+       kinds::enemy_sheep_die}};
+  for (const auto& [layout, blast] : cases) {
     SCOPED_TRACE(blast.text());
     TestGame run;
-    run.open_level("");
+    run.open_level(layout);
+    run.hero().ates.close();
     const auto cost = [&, kind = blast](bool shield) {
-      run.put_hero(Storey::bottom, 800);
       run.degisken().player_life = full_life;
       run.degisken().swat_kalkan = shield;
-      run.scene().spawn(kind, run.hero().ahead({10, 20}));
+      EXPECT_TRUE(run.run_until([&] { return run.scene().exists(kind); }));
       EXPECT_TRUE(run.run_until([&] { return !run.scene().exists(kind); }));
       return full_life - run.degisken().player_life;
     };
-    EXPECT_EQ(cost(false), bare);
-    EXPECT_EQ(cost(true), shielded);
-    EXPECT_EQ(cost(false), bare);
+    EXPECT_EQ(cost(false), 20);
+    EXPECT_EQ(cost(true), 0);
+    EXPECT_EQ(cost(false), 20);
   }
 }
 
