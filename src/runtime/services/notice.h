@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <variant>
 #include <vector>
 
@@ -45,8 +44,8 @@ struct Notice {
 /// Where the services leave their notices until the next step.
 class NoticeQueue {
  public:
-  void post(Notice notice) { waiting_.push_back(std::move(notice)); }
-  std::vector<Notice> take_all() { return std::exchange(waiting_, {}); }
+  void post(const Notice& notice);
+  std::vector<Notice> take_all();
 
  private:
   std::vector<Notice> waiting_;
