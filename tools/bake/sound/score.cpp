@@ -12,7 +12,7 @@
 namespace grimbolt::sound {
 namespace {
 
-constexpr double music_loudness = -19;
+constexpr double music_loudness = -20;
 
 std::string shell_word(const std::string& text) {
   return "'" + std::regex_replace(text, std::regex("'"), R"('\'')") + "'";
