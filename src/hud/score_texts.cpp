@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "data/game_state.h"
-#include "runtime/graphics/canvas.h"
+#include "data/lettering.h"
 #include "world/degisken.h"
 
 namespace grimbolt {
@@ -35,15 +35,12 @@ constexpr PanelTexts failed_texts{
     .label_at = {350, 450},
 };
 
+constexpr Vec2 purse_centre{1227, 56};
 constexpr Vec2 score_at{640, 365};
 constexpr Colour renk{196, 0, 0};  ///< The score's dark red.
 
-constexpr TextStyle centred(Colour colour) {
-  return {.font = "font_skor"_font,
-          .colour = colour,
-          .align = Align::centre,
-          .vertical = VerticalAlign::middle};
-}
+constexpr FontId font = "font_skor"_font;
+constexpr TextStyle plain = look::centred(font, colours::black);
 
 std::string with_number(const std::string& text, int number) {
   return fmt::format(fmt::runtime(text), number);
@@ -52,20 +49,24 @@ std::string with_number(const std::string& text, int number) {
 }  // namespace
 
 void draw_purse(Canvas& canvas, int points) {
-  canvas.text(std::to_string(points), purse_centre, centred(colours::black));
+  constexpr int too_wide_for_the_coin = 1000;
+  TextStyle style = plain;
+  if (points >= too_wide_for_the_coin) style.font = "font_skor_small"_font;
+  canvas.text(std::to_string(points), purse_centre, style);
 }
 
 void draw_score(Canvas& canvas, const GameState& game, int score) {
-  canvas.text(with_number(game.text("level_score"_text), score), score_at, centred(renk));
+  canvas.text(with_number(game.text("level_score"_text), score), score_at,
+              look::centred(font, renk));
 }
 
 void draw_end_panel_texts(Canvas& canvas, const GameState& game, const Degisken& degisken) {
   if (degisken.bittikare == Outcome::none) return;
   const PanelTexts& panel = degisken.bittikare == Outcome::complete ? complete_texts : failed_texts;
   const std::string title = with_number(game.text("level_title"_text), degisken.level.number());
-  canvas.text(title, panel.title_at, centred(colours::black));
-  canvas.text(game.text(panel.verdict), panel.verdict_at, centred(colours::black));
-  canvas.text(game.text(panel.label), panel.label_at, centred(colours::white));
+  canvas.text(title, panel.title_at, plain);
+  canvas.text(game.text(panel.verdict), panel.verdict_at, plain);
+  canvas.text(game.text(panel.label), panel.label_at, look::label(font));
 }
 
 }  // namespace grimbolt

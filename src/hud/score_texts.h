@@ -1,7 +1,5 @@
 #pragma once
 
-#include "runtime/core/geometry.h"
-
 // The texts that the score holder draws: the purse, and what stands on the level-end panels.
 
 namespace grimbolt {
@@ -9,8 +7,6 @@ namespace grimbolt {
 class Canvas;
 class Degisken;
 struct GameState;
-
-inline constexpr Vec2 purse_centre{1227, 56};
 
 void draw_purse(Canvas& canvas, int points);
 /// On the level-complete panel, between its title and its button.

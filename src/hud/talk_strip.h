@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/lettering.h"
 #include "data/talk_lines.h"
 #include "world/level_entity.h"
 #include "world/talker.h"
@@ -13,10 +14,7 @@ class TalkStrip final : public Talker {
  public:
   /// The widest text that fits beside the face.
   static constexpr double text_room = 510;
-  static constexpr TextStyle text_style{.font = "font_bolum"_font,
-                                        .colour = colours::black,
-                                        .align = Align::centre,
-                                        .vertical = VerticalAlign::middle};
+  static constexpr TextStyle text_style = look::centred("font_bolum"_font, colours::black);
 
   explicit TalkStrip(LevelEntity& owner)
       : owner_(owner), end_(owner, [this] { konus_ = silent; }) {}

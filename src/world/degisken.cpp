@@ -3,6 +3,7 @@
 #include "data/depths.h"
 #include "data/game_state.h"
 #include "data/kinds.h"
+#include "data/lettering.h"
 #include "runtime/graphics/shapes.h"
 #include "world/effects/blood_controller.h"
 #include "world/effects/light.h"
@@ -15,6 +16,7 @@ struct EndPanel {
   Box area;
   Colour fill;
   Shade line;
+  SpriteId trim;
   Kind button;
 };
 
@@ -22,6 +24,7 @@ constexpr EndPanel complete_panel{
     .area = {.left = 390, .top = 185, .right = 890, .bottom = 545},
     .fill = {140, 162, 189},
     .line = {{168, 183, 202}, {151, 165, 183}},
+    .trim = "spr_complete_trim"_sprite,
     .button = kinds::devam,
 };
 
@@ -29,12 +32,16 @@ constexpr EndPanel failed_panel{
     .area = {.left = 100, .top = 185, .right = 600, .bottom = 545},
     .fill = {210, 106, 96},
     .line = Colour{218, 96, 85},
+    .trim = "spr_failed_trim"_sprite,
     .button = kinds::bitti,
 };
 
 constexpr double panel_radius = 25;
 constexpr double panel_line_inset = 10;
 constexpr double panel_line_width = 3;
+constexpr double panel_ink_width = 5;
+constexpr Vec2 panel_shadow_offset{0, 12};
+constexpr Colour panel_shadow = look::ink.faded(0.45);
 constexpr double end_button_y = 450;
 
 /// The banner comes once the hero has left the bottom floor, which it covers.
@@ -93,9 +100,14 @@ void Degisken::show_banner_once() {
 void Degisken::draw(Canvas& canvas) const {
   if (bittikare == Outcome::none) return;
   const EndPanel& panel = panel_of(bittikare);
+  const Box inked = panel.area.grown(panel_ink_width);
+  const double inked_radius = panel_radius + panel_ink_width;
+  fill_rounded(canvas, inked.moved(panel_shadow_offset), inked_radius, panel_shadow);
+  fill_rounded(canvas, inked, inked_radius, look::ink);
   fill_rounded(canvas, panel.area, panel_radius, panel.fill);
   outline_rounded(canvas, panel.area.grown(-panel_line_inset), panel_radius, panel_line_width,
                   panel.line);
+  canvas.sprite(panel.trim, {.at = panel.area.centre()});
 }
 
 }  // namespace grimbolt

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/test_game.h"
+
+namespace grimbolt {
+
+/// What a game draws at one moment, kept as words, frames and colours that a test can ask for.
+class Screen final : private Canvas {
+ public:
+  explicit Screen(const TestGame& test) { test.game.draw(*this); }
+
+  /// The text centred on that point; empty if there is none.
+  std::string text_at(Vec2 point) const {
+    const auto found = std::ranges::find(texts_, point, &Text::at);
+    return found != texts_.end() ? found->words : "";
+  }
+
+  std::optional<int> frame_of(SpriteId sprite) const {
+    const auto found = std::ranges::find(pictures_, sprite, &Picture::sprite);
+    return found != pictures_.end() ? std::optional(found->frame) : std::nullopt;
+  }
+
+  /// The colour of the topmost filled rectangle there.
+  Colour fill_at(Vec2 point) const {
+    Colour colour = colours::transparent;
+    for (const Fill& fill : fills_) {
+      if (fill.bounds.contains(point)) colour = fill.colour;
+    }
+    return colour;
+  }
+
+ private:
+  struct Text {
+    std::string words;
+    Vec2 at;
+  };
+  struct Picture {
+    SpriteId sprite;
+    int frame;
+  };
+  struct Fill {
+    Box bounds;
+    Colour colour;
+  };
+
+  void sprite(SpriteId sprite, const Pose& pose) override {
+    pictures_.push_back({sprite, pose.frame});
+  }
+  void text(std::string_view utf8, Vec2 at, const TextStyle&) override {
+    texts_.push_back({std::string(utf8), at});
+  }
+  void triangle(const Vertex& a, const Vertex& b, const Vertex& c, Blend) override {
+    const auto [left, right] = std::minmax({a.at.x, b.at.x, c.at.x});
+    const auto [top, bottom] = std::minmax({a.at.y, b.at.y, c.at.y});
+    fills_.push_back({{left, top, right, bottom}, a.colour});
+  }
+  Vec2 text_size(std::string_view, const TextStyle&) override { return {}; }
+  std::unique_ptr<RenderTarget> create_target() override { return nullptr; }
+  void draw_into(RenderTarget*) override {}
+  void overlay(const RenderTarget&, Blend) override {}
+
+  std::vector<Text> texts_;
+  std::vector<Picture> pictures_;
+  std::vector<Fill> fills_;
+};
+
+}  // namespace grimbolt
