@@ -5,10 +5,14 @@
 #include <chrono>
 #include <filesystem>
 
+#include "app/desktop/dialog_keys.h"
 #include "app/game.h"
+#include "app/local_services/local_services.h"
+#include "runtime/platform/curl_http.h"
+#include "runtime/platform/file_storage.h"
 #include "runtime/platform/mixer_audio.h"
+#include "runtime/platform/system_calendar.h"
 #include "runtime/platform/window.h"
-#include "runtime/services/offline_services.h"
 
 namespace grimbolt {
 namespace {
@@ -26,16 +30,23 @@ void play() {
   const Content content(assets);
   Window window("Grimbolt", assets);
   const std::unique_ptr<Audio> audio = open_audio(assets);
-  OfflineServices device;
+
+  NoticeQueue notices;
+  FileStorage storage(user_data_folder("grimbolt"));
+  CurlHttp http(notices);
+  SystemCalendar calendar;
+  LocalServices local(content.settings, storage, notices);
 
   const auto seed = std::chrono::system_clock::now().time_since_epoch().count();
-  Game game(content, device.services(), *audio, seed);
+  Game game(content, local.with(http, calendar), *audio, seed);
   game.start();
   while (!game.ended()) {
-    const std::optional<Input> input = window.next_input();
+    match_text_input(local.overlay());
+    const std::optional<Input> input = window.next_input(
+        [&](const SDL_Event& event) { return pass_to_overlay(event, local.overlay()); });
     if (!input) break;
-    game.step(*input);
-    window.show([&](Canvas& canvas) { game.draw(canvas); });
+    local.step(game, *input);
+    window.show([&](Canvas& canvas) { local.draw(game, canvas); });
   }
   game.end();
 }

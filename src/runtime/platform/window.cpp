@@ -73,10 +73,7 @@ std::optional<Input> Window::next_input(const EventFilter& filter) {
     if (event.type == SDL_QUIT) return std::nullopt;
     if (event.type == SDL_RENDER_TARGETS_RESET) canvas_.lose_targets();
     if (event.type == SDL_RENDER_DEVICE_RESET) canvas_.reload();
-    const bool taken = filter && filter(event);
-    // A press that began before a filter took over must still end.
-    const bool ends_press = event.type == SDL_MOUSEBUTTONUP || event.type == SDL_FINGERUP;
-    if (!taken || ends_press) record(event, in_points(window_.get()), touches_);
+    if (!filter || !filter(event)) record(event, in_points(window_.get()), touches_);
   }
   return touches_.take();
 }
@@ -97,7 +94,5 @@ void Window::show(const std::function<void(Canvas&)>& draw) {
   SDL_RenderSetViewport(renderer, nullptr);
   SDL_RenderPresent(renderer);
 }
-
-Vec2 Window::to_view(Vec2 in_window) const { return in_points(window_.get()).to_view(in_window); }
 
 }  // namespace grimbolt

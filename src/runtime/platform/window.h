@@ -35,9 +35,6 @@ class Window {
   std::optional<Input> next_input(const EventFilter& filter = {});
   void show(const std::function<void(Canvas&)>& draw);
 
-  /// Where a point of a mouse event lies in the view.
-  Vec2 to_view(Vec2 in_window) const;
-
  private:
   /// Holds SDL's video open for as long as the window needs it.
   struct Video {
