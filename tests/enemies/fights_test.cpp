@@ -1,0 +1,187 @@
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "data/lanes.h"
+#include "support/arena.h"
+
+namespace grimbolt {
+namespace {
+
+/// A room with one enemy, and the hero a few paces before its door.
+struct Duel {
+  Kind kind;
+  int zone;
+  double width;
+  double from_door;
+  int row;
+
+  double way() const { return forward(way_along(storey_of_zone(zone))); }
+  double door() const { return way() > 0 ? 250 : 1050; }
+
+  std::string layout() const {
+    return fmt::format("[[room]]\nzone = {0}\ndoor = {1}\nfar = {2}\n{3}_{0} = [[{4}, {5}]]", zone,
+                       door(), door() + way() * width, kind.text(), door() + way() * from_door,
+                       row);
+  }
+};
+
+// A level has no way out but its end, so a fight that cannot end is the worst fault there is.
+void expect_an_end(const Duel& duel, std::uint64_t seed, bool hurried) {
+  SCOPED_TRACE(testing::Message() << duel.layout() << "\nseed " << seed << " hurried " << hurried);
+  Arena arena(seed, {}, duel.layout());
+  arena.put_hero(storey_of_zone(duel.zone), duel.door() - duel.way() * 60);
+  arena.degisken().yurume_ates = hurried;
+  for (int steps = 0; steps < 2500 && arena.count(duel.kind) > 0; ++steps) arena.endure(1);
+  ASSERT_EQ(arena.count(duel.kind), 0);
+
+  const double x = arena.hero().position.x;
+  arena.endure(5);
+  EXPECT_FALSE(arena.degisken().savas(duel.zone));
+  EXPECT_GT(duel.way() * (arena.hero().position.x - x), 0);
+}
+
+TEST(Fights, EachKindAloneInARoomBringsItsFightToAnEnd) {
+  constexpr double width = 850;
+  std::uint64_t seed = 0;
+  for (const Kind kind : kinds::zone_enemies) {
+    for (const int zone : {1, 5, 9}) {
+      for (const double from_door : {56.0, 90.0, 300.0, width - 56}) {
+        for (const int row : {0, Lane::last_row}) {
+          const Duel duel{kind, zone, width, from_door, row};
+          expect_an_end(duel, ++seed, false);
+          expect_an_end(duel, ++seed, true);
+        }
+      }
+    }
+  }
+}
+
+TEST(Fights, APatrolStaysBetweenItsPosts) {
+  for (const Kind kind : kinds::zone_enemies) {
+    const Duel duel{kind, 5, 130, 60, 8};
+    Arena arena(1, {}, duel.layout());
+    arena.provoke(1, 1200);
+    const Entity& enemy = arena.the(kind);
+    double walked = 0;
+    for (int steps = 0; steps < 3000; ++steps) {
+      arena.step();
+      walked += enemy.motion.speed();
+      ASSERT_GT(enemy.position.x, duel.door()) << kind.text();
+      ASSERT_LT(enemy.position.x, duel.door() + duel.width) << kind.text();
+    }
+    EXPECT_EQ(walked > 0, kind != kinds::enemy_mummy);
+  }
+}
+
+TEST(Fights, EachKindHurtsTheHeroInItsOwnWayOnEveryFloor) {
+  struct Case {
+    Kind kind;
+    double speed;
+    int first_loss;
+  };
+  for (const auto& [kind, speed, first_loss] : {
+           Case{kinds::enemy_zombi, 0.6, 10},
+           Case{kinds::enemy_kopek, 3, 5},
+           Case{kinds::enemy_sheep, 0.95, 20},
+           Case{kinds::enemy_mummy, 0.2, 7},
+           Case{kinds::enemy_golem, 0.4, 10},
+       }) {
+    for (const int zone : {2, 4, 7}) {
+      SCOPED_TRACE(testing::Message() << kind.text() << " in zone " << zone);
+      const double way = forward(way_along(storey_of_zone(zone)));
+      Arena arena;
+      arena.provoke(zone, 600);
+      Enemy& enemy = arena.place(kind, zone, 600 + way * 250);
+      enemy.visible = true;
+      int lost = arena.endure(1);
+      EXPECT_NEAR(enemy.motion.velocity().x, -way * speed, 0.051);
+      for (int steps = 0; steps < 400 && lost == 0; ++steps) lost = arena.endure(1);
+      EXPECT_EQ(lost, first_loss);
+    }
+  }
+}
+
+TEST(Fights, EveryMummyWakesWithOneRisingAndCastsEveryTwoSeconds) {
+  Arena arena(1, {}, "[[room]]\nzone = 1\ndoor = 1100\nfar = 300\nenemy_mummy_1 = [400, 500]");
+  arena.put_hero(Storey::bottom, 1120);
+  EXPECT_FALSE(arena.the(kinds::enemy_mummy).visible);
+  EXPECT_EQ(arena.arrivals(kinds::mummy_aktif, 30).size(), 1U);
+  for (const Entity& mummy : arena.scene().all(kinds::enemy_mummy)) EXPECT_TRUE(mummy.visible);
+
+  const auto fires = arena.arrivals(kinds::fire, 120);
+  ASSERT_EQ(fires.size(), 4U);
+  EXPECT_EQ(fires[2].step - fires[0].step, 60);
+  EXPECT_EQ(fires[0].from, (arena.hero().position + Vec2{0, 41}));
+  EXPECT_GT(arena.endure(60), 0) << "a fire's end must let the next one hurt";
+}
+
+TEST(Fights, ASkeletonRisesRunsAtTheHeroAndDiesOnTheFourthStab) {
+  for (const Storey storey : all_storeys) {
+    Arena arena;
+    arena.put_hero(storey, 600);
+    const double x = 600 + forward(way_along(storey)) * 300;
+    const int depth =
+        arena.scene().spawn(kinds::skeleton_aktif, {x, lanes::skeleton[storey].top}).depth;
+    arena.step(50);
+    EXPECT_EQ(arena.the(kinds::enemy_skeleton_1).depth, depth);
+    EXPECT_GT(arena.endure(200), 0);
+    EXPECT_EQ(arena.audio.count("snd_knife_hit"_sound), 4);
+    EXPECT_EQ(arena.count(kinds::enemy_skeleton_1), 0);
+    EXPECT_EQ(arena.count(Kind("enemy_iskelet_kafa")), 1);
+  }
+}
+
+TEST(Remains, ComeToRestOnTheirFloorAndFadeInTheirOwnTime) {
+  struct Case {
+    Kind kind;
+    Kind remains;
+    int count;
+    int gone_after;
+  };
+  for (const auto& [kind, remains, count, gone_after] : {
+           Case{kinds::enemy_body, Kind("enemy_die"), 1, 330},
+           Case{kinds::enemy_body, Kind("enemy_sapka"), 1, 130},
+           Case{kinds::enemy_zombi, Kind("enemy_zombi_die"), 1, 330},
+           Case{kinds::enemy_zombi, Kind("enemy_zombi_kafa"), 1, 180},
+           Case{kinds::enemy_kopek, Kind("enemy_kopek_die"), 1, 330},
+           Case{kinds::enemy_guard, Kind("enemy_guard_die"), 1, 330},
+           Case{kinds::enemy_golem, Kind("enemy_golem_die"), 15, 180},
+       }) {
+    for (const int zone : {2, 4, 8}) {
+      SCOPED_TRACE(testing::Message() << remains.text() << " in zone " << zone);
+      Arena arena(1, {20, 3});
+      arena.provoke(zone, zone == 4 ? 200 : 1100);
+      const Enemy& enemy = arena.place(kind, zone, 600);
+      while (enemy.life() > 0) {
+        Entity& flame = arena.scene().spawn(kinds::alev, enemy.position);
+        arena.endure(1);
+        flame.remove();
+      }
+      arena.endure(100);
+      ASSERT_EQ(arena.count(remains), count);
+      for (const Entity& thing : arena.scene().all(remains)) {
+        EXPECT_TRUE(thing.motion.at_rest());
+        EXPECT_NEAR(thing.box().bottom, walking_y[storey_of_zone(zone)] + 40, 25);
+        EXPECT_EQ(thing.facing, opposite(arena.hero().facing));
+      }
+      arena.endure(gone_after - 101);
+      EXPECT_EQ(arena.count(remains), count);
+      arena.endure(1);
+      EXPECT_EQ(arena.count(remains), 0);
+    }
+  }
+}
+
+TEST(Remains, AreShovedOutOfTheFarPostAndOfAClosedDoor) {
+  for (const double x : {510, 990}) {
+    Arena arena(1, {}, "[[room]]\nzone = 1\ndoor = 1000\nfar = 500");
+    arena.scene().spawn(kinds::dynamite_patlama, arena.place(kinds::enemy_kopek, 1, x).position);
+    arena.step(20);
+    const Entity& corpse = arena.the(Kind("enemy_kopek_die"));
+    EXPECT_GE(corpse.box().left, 508);
+    EXPECT_LE(corpse.box().right, 992);
+  }
+}
+
+}  // namespace
+}  // namespace grimbolt
