@@ -5,8 +5,6 @@
 namespace grimbolt {
 namespace {
 
-constexpr PerStorey<double> mine_y{.bottom = 644, .middle = 442, .top = 239};
-
 // A frame of the mine's blinking lasts this many steps, and it beeps once in the lit one.
 constexpr double idle_frame_steps = 15;
 constexpr double armed_frame_steps = 5;
@@ -31,7 +29,6 @@ void Mayin::on_create() {
   set_sprite("spr_mayin"_sprite);
   animation.speed = 1 / idle_frame_steps;
   depth = depths::floor_hazard;
-  position.y = mine_y[storey_at(position.y)];
   on_contact(kinds::player_body, [this](Entity& /*hero*/) { go_off(); });
   for (const Kind kind : kinds::zone_enemies) {
     on_contact(kind, [this](Entity& /*enemy*/) {

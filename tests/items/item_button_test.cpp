@@ -1,0 +1,164 @@
+#include <gmock/gmock.h>
+
+#include "items/item_efekt.h"
+#include "items/shop.h"
+
+namespace grimbolt {
+namespace {
+
+using State = Shop::State;
+using testing::ElementsAre;
+using testing::Pair;
+
+TEST(ItemButton, CoolsDownFollowsThePurseAndRunsOut) {
+  Shop shop({Item::deagle});
+  const ItemButton& button = shop.button(Item::deagle);
+  shop.purse().earn(6);
+  EXPECT_EQ(shop.wait_for(Item::deagle, State::locked), 195);
+  shop.purse().earn(1);
+  EXPECT_EQ(shop.wait_for(Item::deagle, State::ready), 1);
+  shop.purse().spend(1);
+  EXPECT_EQ(shop.wait_for(Item::deagle, State::locked), 1);
+
+  shop.purse().earn(1);
+  shop.wait(1);
+  shop.tap(button);
+  EXPECT_EQ(button.state(), State::in_use);
+  EXPECT_EQ(shop.wait_for(Item::deagle, State::cooling), 330);
+  EXPECT_EQ(shop.wait_for(Item::deagle, State::locked), 195);
+}
+
+TEST(ItemButton, SellsOnlyWhenReadyAndToALivingHero) {
+  Shop shop({Item::kask});
+  const auto sells = [&] {
+    const int before = shop.purse().point();
+    shop.tap(shop.button(Item::kask));
+    return shop.purse().point() < before;
+  };
+  shop.purse().earn(50);
+  EXPECT_FALSE(sells()) << "cooling down";
+  shop.wait_for(Item::kask, State::ready);
+  EXPECT_TRUE(sells());
+  EXPECT_FALSE(sells()) << "in use";
+  shop.wait_for(Item::kask, State::ready);
+  shop.degisken().player_life = 0;
+  EXPECT_FALSE(sells()) << "dead";
+  EXPECT_EQ(shop.audio.count("snd_item_kask"_sound), 1);
+}
+
+TEST(ItemButton, TwoFingersCannotOverdrawThePurse) {
+  Shop shop({Item::kask, Item::deagle});
+  shop.purse().earn(8);
+  shop.wait_for(Item::deagle, State::ready);
+  ASSERT_EQ(shop.button(Item::kask).state(), State::ready);
+
+  shop.game.step({.taps = {item_slots[0], item_slots[1]}});
+  EXPECT_EQ(shop.purse().point(), 4);
+  EXPECT_TRUE(shop.degisken().kask);
+  EXPECT_EQ(shop.button(Item::deagle).state(), State::locked);
+  EXPECT_EQ(shop.degisken().silah, Weapon::pistol);
+}
+
+TEST(ItemButton, TheLastWeaponBoughtIsHeldUntilItsOwnUseEnds) {
+  Shop shop({Item::deagle, Item::uzi});
+  shop.wait_for(Item::uzi, State::locked);
+  shop.buy(Item::deagle);
+  shop.buy(Item::uzi);
+  shop.wait_for(Item::deagle, State::cooling);
+  shop.wait(1);
+  EXPECT_EQ(shop.degisken().silah, Weapon::uzi);
+  shop.wait_for(Item::uzi, State::cooling);
+  shop.wait(1);
+  EXPECT_EQ(shop.degisken().silah, Weapon::pistol);
+}
+
+TEST(ItemButton, AThinVestLeavesAStrongerOneAlone) {
+  Shop shop({Item::celikyelek, Item::double_celik});
+  shop.buy(Item::double_celik);
+  shop.degisken().shieldbar = 150;
+  shop.buy(Item::celikyelek);
+  EXPECT_EQ(shop.degisken().shieldbar, 150);
+}
+
+constexpr std::string_view boss_room = "room = [{ zone = 10, door = 420, boss = [80] }]";
+
+TEST(WalkAndFire, EndsWhenTheBossFightBegins) {
+  Shop shop({Item::yurume_ates}, boss_room);
+  shop.buy(Item::yurume_ates);
+  EXPECT_EQ(shop.degisken().itemyuru(), 3);
+  shop.put_hero(Storey::top, 425);
+  shop.step(3);
+  EXPECT_FALSE(shop.degisken().yurume_ates);
+  EXPECT_EQ(shop.degisken().itemyuru(), 1);
+}
+
+TEST(WalkAndFire, IsNotSoldDuringTheBossFight) {
+  Shop shop({Item::yurume_ates}, boss_room);
+  shop.purse().earn(3);
+  shop.wait_for(Item::yurume_ates, State::ready);
+  shop.put_hero(Storey::top, 425);
+  shop.step(3);
+  shop.tap(shop.button(Item::yurume_ates));
+  EXPECT_EQ(shop.purse().point(), 3);
+
+  shop.the(kinds::boss).remove();
+  shop.step(3);
+  EXPECT_EQ(shop.button(Item::yurume_ates).state(), State::ready);
+}
+
+TEST(ChosenItems, KeepTheirSlotsUnlessTheChapterLacksThem) {
+  const auto buttons_in = [](LevelId level) {
+    TestGame game;
+    game.globals().items = {Item::kask, Item::none, Item::yurume_ates, Item::puan_artir};
+    game.open_level("", level);
+    std::vector<std::pair<std::string, double>> buttons;
+    for (const Entity& button : game.scene().all(ItemButton::own_kind)) {
+      buttons.emplace_back(button.type_name(), button.position.x);
+    }
+    return buttons;
+  };
+  EXPECT_THAT(buttons_in({.chapter = 7}), ElementsAre());
+  EXPECT_THAT(buttons_in({.chapter = 9}),
+              ElementsAre(Pair("item_kask", 59), Pair("item_puan_artir", 428)));
+}
+
+TEST(ItemIcon, ASecondPurchaseRenewsTheOneThatIsUp) {
+  const Kind glow{"ef_taban"};
+  Shop shop({Item::kask, Item::deagle});
+  shop.wait_for(Item::deagle, State::locked);
+  shop.buy(Item::kask);
+  shop.step(20);
+  shop.buy(Item::deagle);
+
+  ASSERT_EQ(shop.count(ItemEfekt::own_kind), 1);
+  const Entity& icon = shop.the(ItemEfekt::own_kind);
+  EXPECT_EQ(icon.sprite(), "spr_item_ef_guny"_sprite);
+  EXPECT_EQ(icon.opacity, 1);
+  EXPECT_LT(icon.position.y, walking_y.bottom - 60);
+  EXPECT_EQ(shop.the(glow).sprite(), "spr_ef_taban_y"_sprite);
+
+  shop.step(27);
+  EXPECT_EQ(shop.the(glow).position.x, shop.degisken().playerx);
+  shop.step();
+  EXPECT_EQ(shop.count(ItemEfekt::own_kind) + shop.count(glow), 0);
+}
+
+TEST(ItemIcon, NothingShowsInALiftThoughTheItemsWork) {
+  Shop shop({Item::swat_kalkan});
+  shop.purse().earn(14);
+  shop.wait_for(Item::swat_kalkan, State::ready);
+  shop.put_hero(Storey::bottom, 100);
+  ASSERT_TRUE(shop.run_until([&] { return shop.degisken().playery < 450; }));
+  shop.tap(shop.button(Item::swat_kalkan));
+  EXPECT_EQ(shop.count(ItemEfekt::own_kind), 0);
+  EXPECT_FALSE(shop.the(kinds::item_player_swat_1).visible);
+
+  // He walks out the other way, and the shield is before him again.
+  ASSERT_TRUE(shop.run_until([&] { return shop.hero().state == PlayerBody::State::walking; }));
+  shop.step(2);
+  EXPECT_TRUE(shop.the(kinds::item_player_swat_1).visible);
+  EXPECT_EQ(shop.the(kinds::item_player_swat_1).position.x, shop.degisken().playerx + 22);
+}
+
+}  // namespace
+}  // namespace grimbolt
