@@ -14,6 +14,8 @@ constexpr double hidden_ceiling_y = 105;
 constexpr std::array window_styles{"spr_pencere1"_sprite, "spr_pencere2"_sprite,
                                    "spr_pencere3"_sprite, "spr_pencere4"_sprite};
 constexpr int chapters_per_window_style = 3;
+constexpr int windows_per_storey = 3;
+constexpr double window_column_width = view.right / windows_per_storey;
 
 }  // namespace
 
@@ -39,6 +41,8 @@ void Pencere1::on_create() {
   const int style = (degisken().level.chapter - 1) / chapters_per_window_style;
   picture_ = window_styles.at(style % window_styles.size());
   Scenery::on_create();
+  const int column = static_cast<int>(position.x / window_column_width);
+  animation.hold(static_cast<int>(storey_at(position.y)) * windows_per_storey + column);
 }
 
 }  // namespace grimbolt

@@ -36,7 +36,7 @@ class ZeminTaban final : public Scenery {
   void on_create() override;
 };
 
-/// A window, whose style changes every few chapters.
+/// A window, whose style changes every few chapters. Each place in the building has its own view.
 class Pencere1 final : public Scenery {
  public:
   static constexpr Kind own_kind{"pencere1"};
