@@ -7,6 +7,7 @@
 #include "data/kinds.h"
 #include "frontend/common/look.h"
 #include "frontend/progress/potions.h"
+#include "runtime/core/strings.h"
 #include "select/item_cards.h"
 #include "select/select_layout.h"
 
@@ -56,7 +57,9 @@ constexpr Vec2 countdown_place{1152, 626};
 constexpr Vec2 potion_count_place{1122, 679};
 constexpr Vec2 potion_place{1176, 678};
 constexpr Vec2 name_place{348, 589};
-constexpr Vec2 brief_place{390, 655};
+constexpr Vec2 brief_place{386, 655};  ///< The right end of the middle line.
+constexpr double three_line_spacing = 27;
+constexpr double two_line_spacing = 32;
 
 }  // namespace
 
@@ -103,7 +106,14 @@ void IsDraw::draw_description(Canvas& canvas) const {
   if (choice_.aciklama() == Item::none) return;
   const ItemCard& card = item_card(choice_.aciklama());
   canvas.text(game().text(card.name), name_place, item_name);
-  canvas.text(game().text(card.brief), brief_place, item_brief);
+
+  const std::vector<std::string_view> lines = string_split('\n', game().text(card.brief));
+  const Vec2 spacing{0, lines.size() == 2 ? two_line_spacing : three_line_spacing};
+  Vec2 at = brief_place - spacing * (static_cast<double>(lines.size() - 1) / 2);
+  for (const std::string_view line : lines) {
+    canvas.text(line, at, item_brief);
+    at += spacing;
+  }
 }
 
 }  // namespace grimbolt

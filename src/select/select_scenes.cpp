@@ -3,7 +3,7 @@
 #include "data/game_state.h"
 #include "frontend/common/exit_control.h"
 #include "frontend/common/music.h"
-#include "frontend/common/screen_banner.h"
+#include "frontend/common/timed_adverts.h"
 #include "frontend/scene_names.h"
 #include "select/id_draw.h"
 #include "select/is_draw.h"
@@ -22,7 +22,7 @@ constexpr MusicFade while_choosing{.gain = 0.5, .milliseconds = 1000};
 
 void create_new_item(Scene& scene, LevelId level) {
   scene.spawn<IdDraw>({}, level.chapter);
-  scene.spawn<ScreenBanner>({}, new_item_banner_place);
+  scene.spawn<TimedBanner>({}, new_item_banner_place);
   scene.spawn<ExitControl>(
       forward_place, kinds::id_ileri, "spr_id_ileri"_sprite,
       level.has_item_choice() ? level.select_scene_name() : level.scene_name());
@@ -35,7 +35,7 @@ void create_item_select(Scene& scene, LevelId level) {
   context.game.achievements().item_select_opened(level);
 
   auto& choice = scene.spawn<IsVar>({});
-  scene.spawn<ScreenBanner>({}, select_banner_place);
+  scene.spawn<TimedBanner>({}, select_banner_place);
   int cell = 0;
   for (const ItemInfo& info : items_of_chapter(level.chapter)) {
     scene.spawn<Offer>(select_layout::offers.cell(cell++), info.item, choice);

@@ -18,9 +18,11 @@ const Content& content();
 /// Silent, but remembers what was played.
 struct RecordingAudio : SilentAudio {
   void play(SoundId sound, std::uint32_t /*roll*/) override { played.push_back(sound); }
+  double seconds(SoundId /*sound*/) const override { return seconds_of_a_sound; }
   int count(SoundId sound) const;
 
   std::vector<SoundId> played;
+  double seconds_of_a_sound = 0;
 };
 
 /// The real game without a device, driven by steps and taps. Set `globals()` first, then open a

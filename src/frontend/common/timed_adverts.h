@@ -1,35 +1,27 @@
 #pragma once
 
-#include "runtime/core/geometry.h"
-#include "runtime/scene/timers.h"
+#include "runtime/scene/entity.h"
 
 namespace grimbolt {
-
-struct Notice;
 
 /// Where the map pages and the tutorial show their banner.
 inline constexpr Vec2 top_banner_place{11.0 / 64, 0};
 
-/// A member of the entity that owns a screen's banner. It adds the banner a second after `start`,
-/// and puts it in its place again once it has loaded. The control that leaves the screen removes
-/// it.
-class TimedBanner {
+/// A screen's banner. It is added a second after the screen opens, and put in its place again once
+/// it has loaded. The control that leaves the screen removes it.
+class TimedBanner final : public Entity {
  public:
   /// The place is given in shares of the display's width and height.
-  TimedBanner(Entity& owner, Vec2 place);
-
-  /// From the owner's `on_create`.
-  void start();
-  /// From the owner's `on_notice`.
-  void take(const Notice& notice) const;
+  explicit TimedBanner(Vec2 place) : Entity(Kind("banner")), place_(place) {}
 
  private:
+  void on_create() override;
+  void on_notice(const Notice& notice) override;
   void add() const;
 
-  Entity& owner_;
   Vec2 place_;
   Vec2 pixels_;
-  Timer delay_;
+  Timer delay_{*this, [this] { add(); }};
 };
 
 /// A member of an entity that asks for the interstitial at a fixed interval, until one is ready and

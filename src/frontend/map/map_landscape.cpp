@@ -11,8 +11,8 @@ namespace {
 
 constexpr double slab_spacing = 7;
 constexpr std::size_t slabs_per_dot = 2;
-constexpr Vec2 verge_scale{1.2, 1.2};
-constexpr Vec2 verge_drop{0, 1.5};
+constexpr Vec2 verge_scale{1.22, 1.22};
+constexpr Vec2 verge_drop{0, 1};
 constexpr double verge_darkness = 0.68;
 
 /// A point of the smooth curve that runs from `b` to `c`, coming from `a` and going on to `d`.

@@ -3,7 +3,7 @@
 #include "data/game_state.h"
 #include "frontend/common/exit_control.h"
 #include "frontend/common/music.h"
-#include "frontend/common/screen_banner.h"
+#include "frontend/common/timed_adverts.h"
 #include "frontend/map/level_button.h"
 #include "frontend/map/map_draw.h"
 #include "frontend/map/map_landscape.h"
@@ -23,7 +23,7 @@ void create_page(Scene& scene, const MapPage& page) {
   context.game.achievements().map_opened(context.game.globals.level);
 
   scene.spawn<MapLandscape>({}, page);
-  scene.spawn<ScreenBanner>({}, top_banner_place);
+  scene.spawn<TimedBanner>({}, top_banner_place);
   scene.spawn<ExitControl>(map_menu_place, Kind("map_menu"), "spr_map_menu"_sprite,
                            scene_names::menu);
   scene.spawn<PageArrow>(previous_arrow_place, page, Facing::left);

@@ -6,7 +6,7 @@
 
 namespace grimbolt {
 
-/// The five pages of the level map. Their arrows rely on their standing together, in this order.
+/// The five pages of the level map. They must stand together in the order of scenes.
 std::vector<SceneEntry> map_scenes();
 
 }  // namespace grimbolt

@@ -57,14 +57,12 @@ class TutGenel final : public Entity {
   int sayi_ = 0;  ///< The page's number.
 };
 
-/// Draws the title and the caption, and owns the banner.
+/// Draws the title and the caption.
 class TutDraw final : public Entity {
  public:
   explicit TutDraw(const TutGenel& book) : Entity(Kind("tut_draw")), book_(book) {}
 
  private:
-  void on_create() override { banner_.start(); }
-  void on_notice(const Notice& notice) override { banner_.take(notice); }
   void draw(Canvas& canvas) const override {
     constexpr TextStyle style = look::label("font_tut"_font);
     canvas.text(game().text("tutorial_title"_text), title_place, style);
@@ -72,7 +70,6 @@ class TutDraw final : public Entity {
   }
 
   const TutGenel& book_;
-  TimedBanner banner_{*this, top_banner_place};
 };
 
 /// The forward arrow.
@@ -120,6 +117,7 @@ void lay_out(Scene& scene) {
   scene.spawn<Backdrop>({}, Kind("tut_taban"), "spr_tut_taban"_sprite);
   auto& book = scene.spawn<TutGenel>(picture_place);
   scene.spawn<TutDraw>({}, book);
+  scene.spawn<TimedBanner>({}, top_banner_place);
   scene.spawn<TutOkSol>(back_place, book);
   scene.spawn<TutOkSag>(forward_place, book);
 }
