@@ -11,7 +11,7 @@ constexpr Vec2 blast_offset{0, 60};
 void GeriSayim::on_create() {
   set_sprite("spr_geri_sayim"_sprite);
   animation.speed = countdown_speed;
-  depth = depths::shot;
+  depth = depths::hud - 1;  // On the top floor it reaches up to the buttons.
 }
 
 void GeriSayim::on_animation_end() {

@@ -43,7 +43,7 @@ void ItemButton::on_tap() {
 
 void ItemButton::on_step() {
   if (effect_.barred_at_boss && degisken().savas(boss_zone)) {
-    state_ = State::locked;
+    state_ = State::locked;  // The overlay is left as it is, and the cycle resumes from its frame.
     effect_.end(degisken());
   } else if (animation.frame < locked_frame) {
     cool_down();

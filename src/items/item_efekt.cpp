@@ -29,10 +29,10 @@ bool hero_in_sight(const Degisken& record) {
 void ItemEfekt::on_create() {
   const Heights& heights = is_walking_y(position.y) ? when_walking : when_crawling;
   glow_ = scene().spawn<Entity>(position + Vec2{0, heights.glow}, ef_taban);
-  glow_->depth = depths::hero + 1;
+  glow_->depth = depths::hero + 2;
   glow_->animation.speed = glow_speed;
   position.y += heights.icon;
-  depth = depths::darkness - 1;
+  depth = depths::hud - 1;
   motion.set(rise_speed, direction::up);
 }
 

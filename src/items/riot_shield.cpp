@@ -21,10 +21,11 @@ void ItemPlayerSwat1::on_create() {
   set_sprite("spr_item_player_swat_1"_sprite);
   skid_ = scene().spawn<Entity>(position, item_player_swat_2);
   skid_->set_sprite("spr_item_player_swat_2"_sprite);
-  skid_->depth = depth = depths::hero - 1;
+  skid_->depth = depth = depths::hero + 1;  // His gun shows over it.
   follow_hero();
   for (const Kind projectile : {kinds::bullet_e, kinds::bullet_boss_1, kinds::balta}) {
-    on_contact(projectile, [this](Entity& other) { stop(other); }, ContactTurn::early);
+    on_contact(
+        projectile, [this](Entity& other) { stop(other); }, ContactTurn::early);
   }
 }
 
@@ -39,7 +40,8 @@ void ItemPlayerSwat1::on_step() {
 
 void ItemPlayerSwat1::follow_hero() {
   const Degisken& record = degisken();
-  position = record.hero_position() + Vec2{ahead_of_hero * forward(record.playerscale), -above_hero};
+  position =
+      record.hero_position() + Vec2{ahead_of_hero * forward(record.playerscale), -above_hero};
   skid_->position = position + skid_offset;
   skid_->visible = visible = is_walking_y(record.playery);
 }
@@ -48,7 +50,8 @@ void ItemPlayerSwat1::stop(Entity& projectile) {
   play("snd_shield_impact"_sound);
   const Facing front = degisken().playerscale;
   const double ahead = random().between(sparks_nearest, sparks_farthest);
-  const double below = random().pick({random().between(sparks_highest, 0), random().between(0, sparks_lowest)});
+  const double below =
+      random().pick({random().between(sparks_highest, 0), random().between(0, sparks_lowest)});
   emit(sparks_toward(front), impact_sparks, position + Vec2{ahead * forward(front), below});
   projectile.remove();
 }
