@@ -3,6 +3,7 @@
 #include "combat/player_shots.h"
 #include "hud/puan.h"
 #include "support/arena.h"
+#include "support/screen.h"
 
 namespace grimbolt {
 namespace {
@@ -65,6 +66,22 @@ TEST(Boss, HitsFarLessOftenInTheDark) {
     return arena.endure(3000);
   };
   EXPECT_GT(life_lost(true), 2 * life_lost(false));
+}
+
+TEST(Boss, ShowsWhatIsLeftOfHisLifeOnHighGraphics) {
+  Arena arena;
+  const Enemy& boss = arena.place(kinds::boss, boss_zone, 80);
+  arena.scene().spawn(kinds::dynamite_patlama, boss.position);
+  arena.step();
+  const auto bar_covers = [&](double dx) {
+    return Screen(arena).fill_at(boss.position + Vec2{dx, -52}) == Colour{255, 255, 0};
+  };
+  arena.globals().graphics = Graphics::medium;
+  EXPECT_FALSE(bar_covers(0));
+
+  arena.globals().graphics = Graphics::high;
+  EXPECT_TRUE(bar_covers(7));  // Two thirds of the way from -23 to 23.
+  EXPECT_FALSE(bar_covers(9));
 }
 
 TEST(Boss, OnceDyingGivesNoPointsForAThirdPellet) {

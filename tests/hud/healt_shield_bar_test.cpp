@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "hud/screen.h"
+#include "support/screen.h"
 
 namespace grimbolt {
 namespace {

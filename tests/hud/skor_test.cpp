@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "hud/screen.h"
+#include "support/screen.h"
 
 namespace grimbolt {
 namespace {

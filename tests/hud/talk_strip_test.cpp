@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "hud/screen.h"
+#include "support/screen.h"
 #include "support/spoken_lines.h"
 
 namespace grimbolt {
