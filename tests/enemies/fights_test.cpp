@@ -3,6 +3,7 @@
 
 #include "data/lanes.h"
 #include "support/arena.h"
+#include "world/hero/knife_reach.h"
 
 namespace grimbolt {
 namespace {
@@ -97,6 +98,34 @@ TEST(Fights, EachKindHurtsTheHeroInItsOwnWayOnEveryFloor) {
       EXPECT_NEAR(enemy.motion.velocity().x, -way * speed, 0.051);
       for (int steps = 0; steps < 400 && lost == 0; ++steps) lost = arena.endure(1);
       EXPECT_EQ(lost, first_loss);
+    }
+  }
+}
+
+TEST(Fights, ThoseWhoCloseInStopWithinTheKnifesReachAndStrike) {
+  struct Case {
+    Kind kind;
+    double starts_at;
+    int blow;
+  };
+  for (const auto& [kind, starts_at, blow] : {
+           Case{kinds::enemy_zombi, 85, 10}, Case{kinds::enemy_golem, 85, 15},
+           Case{kinds::enemy_mummy, 70, 7},
+           Case{kinds::enemy_guard, 54, 12},  // He may be one who does not walk.
+       }) {
+    for (const int zone : {1, 5}) {
+      SCOPED_TRACE(testing::Message() << kind.text() << " in zone " << zone);
+      Arena arena;
+      arena.provoke(zone, 600);
+      Enemy& enemy = arena.place(kind, zone, arena.hero().ahead({starts_at, 0}).x);
+      enemy.visible = true;
+      arena.endure(120);
+      EXPECT_TRUE(enemy.motion.at_rest());
+      EXPECT_TRUE(enemy_in_reach(arena.hero()));
+
+      int lost = 0;
+      for (int steps = 0; steps < 60 && lost == 0; ++steps) lost = arena.endure(1);
+      EXPECT_EQ(lost, blow);
     }
   }
 }
