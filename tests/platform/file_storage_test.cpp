@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "frontend/progress/save_file.h"
+#include "support/scratch_folder.h"
 
 namespace grimbolt {
 namespace {
@@ -17,10 +18,7 @@ namespace fs = std::filesystem;
 
 struct FileStorageTest : testing::Test {
   FileStorageTest() { save.set_level(10); }
-  ~FileStorageTest() override {
-    fs::permissions(folder, fs::perms::owner_all);
-    fs::remove_all(folder);
-  }
+  ~FileStorageTest() override { fs::permissions(folder, fs::perms::owner_all); }
 
   /// What the next run of the game would find.
   Globals on_disk() const {
@@ -30,7 +28,8 @@ struct FileStorageTest : testing::Test {
     return found;
   }
 
-  const fs::path folder = fs::temp_directory_path() / ("grimbolt-" + std::to_string(getpid()));
+  const ScratchFolder scratch;
+  const fs::path folder = scratch.path() / "grimbolt";
   FileStorage storage{folder};
   Globals globals;
   SaveFile save{storage, globals};

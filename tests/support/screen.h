@@ -12,7 +12,15 @@ namespace grimbolt {
 /// What a game draws at one moment, kept as words, frames and colours that a test can ask for.
 class Screen final : private Canvas {
  public:
-  explicit Screen(const TestGame& test) { test.game.draw(*this); }
+  explicit Screen(const Scene& scene) { scene.draw(*this); }
+  explicit Screen(const TestGame& test) : Screen(test.scene()) {}
+
+  /// Nothing if those words are not drawn.
+  std::optional<Colour> colour_of(std::string_view words) const {
+    const auto found = std::ranges::find(texts_, words, &Text::words);
+    return found != texts_.end() ? std::optional(found->colour) : std::nullopt;
+  }
+  bool shows(std::string_view words) const { return colour_of(words).has_value(); }
 
   /// The text centred on that point; empty if there is none.
   std::string text_at(Vec2 point) const {
@@ -38,6 +46,7 @@ class Screen final : private Canvas {
   struct Text {
     std::string words;
     Vec2 at;
+    Colour colour;
   };
   struct Picture {
     SpriteId sprite;
@@ -51,8 +60,8 @@ class Screen final : private Canvas {
   void sprite(SpriteId sprite, const Pose& pose) override {
     pictures_.push_back({sprite, pose.frame});
   }
-  void text(std::string_view utf8, Vec2 at, const TextStyle&) override {
-    texts_.push_back({std::string(utf8), at});
+  void text(std::string_view utf8, Vec2 at, const TextStyle& style) override {
+    texts_.push_back({std::string(utf8), at, style.colour});
   }
   void triangle(const Vertex& a, const Vertex& b, const Vertex& c, Blend) override {
     const auto [left, right] = std::minmax({a.at.x, b.at.x, c.at.x});

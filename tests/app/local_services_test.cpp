@@ -1,0 +1,97 @@
+#include "app/local_services/local_services.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "frontend/progress/save_file.h"
+#include "support/test_game.h"
+
+namespace grimbolt {
+namespace {
+
+struct LocalServicesTest : testing::Test {
+  void step(int count) {
+    for (int done = 0; done < count; ++done) local.step(game, {});
+  }
+  void press(const char* control) {
+    local.step(game, Input::tap(game.scene().first(Kind(control))->position));
+  }
+
+  OfflineServices device;
+  LocalServices local{content().settings, device.storage, device.notices};
+  Services services = local.with(device.http, device.calendar);
+  SilentAudio audio;
+  Game game{content(), services, audio, 1};
+};
+
+TEST_F(LocalServicesTest, OnlyAVideoWatchedToItsEndGivesAPotionAndTheGameHoldsStillMeanwhile) {
+  constexpr Vec2 close_button{1032, 128};
+  device.storage.write(save_file_name, "[Options]\nIksir=1\n[Time]\nYil=2030");
+  game.open("rm_menu");
+
+  press("menu_ticket");
+  const Globals before = game.state().globals;
+  step(148);
+  press("menu_tr");
+  local.step(game, Input::tap(close_button));
+  EXPECT_EQ(game.state().globals, before);
+  step(5);
+  EXPECT_EQ(game.state().globals.iksir, 1);
+
+  press("menu_ticket");
+  step(151);
+  EXPECT_EQ(game.state().globals.iksir, 2);
+}
+
+TEST_F(LocalServicesTest, AnInterstitialNeedsAUnit) {
+  game.start();
+  step(400);
+  EXPECT_EQ(local.overlay(), nullptr);
+
+  services.adverts.initialise_unit("a unit");
+  game.open("rm_menu");
+  step(150);
+  EXPECT_NE(local.overlay(), nullptr);
+}
+
+TEST_F(LocalServicesTest, AchievementsAndTheTenBestScoresOutlastTheRun) {
+  game.state().achievements().boss_defeated(Weapon::uzi);
+  for (const int score : {5, 12, 1, 9, 7, 7, 2, 11, 3, 4, 8, 6}) {
+    game.state().achievements().level_scored(score);
+  }
+
+  OverlaySlot overlay;
+  const LocalAchievements next_run(device.storage, content().settings, overlay);
+  EXPECT_TRUE(next_run.earned("boss_uzi"));
+  EXPECT_FALSE(next_run.earned("boss_ak47"));
+  EXPECT_THAT(next_run.best_scores(content().settings.leaderboard),
+              testing::ElementsAre(12, 11, 9, 8, 7, 7, 6, 5, 4, 3));
+}
+
+TEST_F(LocalServicesTest, EveryAchievementHasItsOwnIdentifierAndAName) {
+  std::set<std::string> ids;
+  for (const std::string& key : achievement_keys()) {
+    ids.insert(content().settings.achievement_ids.at(key));
+    EXPECT_NO_THROW(game.state().text(TextId("achievement_" + key)));
+  }
+  EXPECT_EQ(ids.size(), 56);
+}
+
+TEST_F(LocalServicesTest, TheTextDialogErasesWholeLettersAndSaysNothingWhenCancelled) {
+  for (const DialogKey last : {DialogKey::cancel, DialogKey::confirm}) {
+    services.text_input.ask({});
+    local.overlay()->press(DialogKey::erase);
+    local.overlay()->type("Çağ");
+    local.overlay()->press(DialogKey::erase);
+    local.overlay()->type("şşşşşşşşşşşşşşşşşşşş");
+    local.overlay()->press(last);
+    EXPECT_EQ(local.overlay(), nullptr);
+  }
+  const std::vector<Notice> notices = services.collect_notices();
+  ASSERT_EQ(notices.size(), 1);
+  EXPECT_EQ(notices[0].as<TextEntered>()->text, "Çaşşşşşşşşşşşşşş");
+}
+
+}  // namespace
+}  // namespace grimbolt

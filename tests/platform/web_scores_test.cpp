@@ -1,0 +1,176 @@
+// The high-score panel and the nickname box, through libcurl, against a real server on loopback.
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <future>
+#include <mutex>
+#include <thread>
+
+#include "frontend/progress/save_file.h"
+#include "frontend/web/highscore.h"
+#include "frontend/web/textbox.h"
+#include "runtime/platform/curl_http.h"
+#include "support/screen.h"
+
+namespace grimbolt {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+/// Gives every post the reply that it was last told to, and keeps what was posted.
+class LoopbackServer {
+ public:
+  struct Reply {
+    std::string text;
+    int status = 200;
+    bool never_comes = false;
+  };
+
+  LoopbackServer() {
+    server_.Post(".*", [this](const auto& request, auto& response) { serve(request, response); });
+    address = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1"));
+    listener_ = std::jthread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::yield();
+  }
+  ~LoopbackServer() {
+    stopping_.set_value();
+    server_.stop();
+  }
+
+  void reply_with(const Reply& reply) {
+    const std::scoped_lock lock(mutex_);
+    reply_ = reply;
+  }
+  std::vector<std::string> posts() {
+    const std::scoped_lock lock(mutex_);
+    return posts_;
+  }
+
+  std::string address;
+
+ private:
+  void serve(const httplib::Request& request, httplib::Response& response) {
+    std::unique_lock lock(mutex_);
+    posts_.push_back(request.path + " " + request.body);
+    response.status = reply_.status;
+    response.set_content(reply_.text, "text/plain");
+    if (!reply_.never_comes) return;
+    lock.unlock();
+    stopped_.wait();
+  }
+
+  std::mutex mutex_;
+  Reply reply_;
+  std::vector<std::string> posts_;
+  std::promise<void> stopping_;
+  std::shared_future<void> stopped_ = stopping_.get_future();
+  httplib::Server server_;
+  std::jthread listener_;
+};
+
+/// Waits, in real time, for the next request to end.
+std::vector<Notice> await_reply(Http& http, NoticeQueue& notices) {
+  for (;; std::this_thread::sleep_for(1ms)) {
+    http.poll();
+    if (auto arrived = notices.take_all(); !arrived.empty()) return arrived;
+  }
+}
+
+struct WebScores : testing::Test {
+  WebScores() {
+    settings.score_server = server.address;
+    settings.score_check_number = 1234;
+  }
+
+  void step(int count) {
+    for (int done = 0; done < count; ++done) scene.step({}, {});
+  }
+  void take_reply() { scene.step({}, await_reply(http, device.notices)); }
+  bool shows(std::string_view words) const { return Screen(scene).shows(words); }
+
+  LoopbackServer server;
+  Settings settings = content().settings;
+  OfflineServices device;
+  CurlHttp http{device.notices};
+  GameState game{.texts = content().texts,
+                 .settings = settings,
+                 .services = {device.adverts, device.achievements, http, device.text_input,
+                              device.calendar, device.storage, device.notices}};
+  SilentAudio audio;
+  Random random{1};
+  Scene scene{"scores", {content().sprites, content().kinds, audio, random, game}};
+};
+
+TEST_F(WebScores, ANicknameIsTypedSavedSentAndFoundInTheTable) {
+  const Entity& box = scene.spawn<Textbox>({200, 600});
+  EXPECT_TRUE(shows("Enter Nickname"));
+  scene.step(Input::tap(box.position), {});
+  EXPECT_THAT(device.text_input.prompts, ElementsAre(TextPrompt{"NickName", "OK", "Cancel"}));
+
+  scene.step({}, {{TextEntered{"Ça>ğ?"}}});
+  EXPECT_FALSE(device.storage.exists(save_file_name));
+  scene.step({.released_keys = {Key::enter}}, {});
+  EXPECT_THAT(*device.storage.read(save_file_name), testing::HasSubstr("NickName=Ça>ğ?"));
+
+  server.reply_with({"1-QWRh-900|2-w4dhPsSfPw==-800|"});
+  send_score(http, settings, game.globals.name, 800);
+  take_reply();
+  scene.spawn<Highscore>({});
+  EXPECT_TRUE(shows("Highscores Loading.."));
+  take_reply();
+  step(100);
+
+  EXPECT_THAT(
+      server.posts(),
+      ElementsAre("/OnlineHighscores/addscore.php name=w4dhPsSfPw%3D%3D&score=800&hash=1234",
+                  "/OnlineHighscores/display.php name=w4dhPsSfPw%3D%3D&no_lines=10&hash=1234"));
+  EXPECT_EQ(Screen(scene).colour_of("Ada"), (Colour{168, 206, 255}));
+  EXPECT_EQ(Screen(scene).colour_of("800"), (Colour{255, 232, 168}));
+
+  scene.step(Input::tap(scene.spawn<HighscoreClose>({900, 150}).position), {});
+  EXPECT_FALSE(shows("Ada"));
+}
+
+TEST_F(WebScores, ThePanelAsksAgainUntilTheLatestRequestIsAnsweredWell) {
+  const std::string table = "1-QWRh-900|";
+  const LoopbackServer::Reply failures[] = {{""},
+                                            {"IOException"},
+                                            {.text = table, .status = 500},
+                                            {.text = table, .status = 302},
+                                            {table + std::string(100'000, 'x')}};
+  server.reply_with(failures[0]);
+  scene.spawn<Highscore>({});
+  take_reply();
+  for (const auto& failure : failures) {
+    server.reply_with(failure);
+    step(29);
+    take_reply();
+    EXPECT_TRUE(shows("Check the internet connection")) << failure.status << failure.text.size();
+  }
+
+  server.reply_with({table});
+  step(29);
+  const std::vector<Notice> late = await_reply(http, device.notices);
+  step(30);
+  scene.step({}, late);
+  EXPECT_FALSE(shows("Ada"));
+  take_reply();
+  EXPECT_TRUE(shows("Ada"));
+}
+
+TEST_F(WebScores, ARequestThatCannotBeAnsweredEndsAsFailed) {
+  server.reply_with({.never_comes = true});
+  CurlHttp impatient(device.notices, {.time = 100ms});
+  for (const std::string& url :
+       {server.address, std::string("/no/server"), std::string("file:///dev/null")}) {
+    const RequestId request = impatient.post(url, {});
+    const WebReply reply = *await_reply(impatient, device.notices).at(0).as<WebReply>();
+    EXPECT_EQ(reply.request, request);
+    EXPECT_FALSE(reply.completed) << url;
+  }
+}
+
+}  // namespace
+}  // namespace grimbolt
