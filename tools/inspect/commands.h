@@ -1,6 +1,6 @@
 #pragma once
 
-#include "inspect/arguments.h"
+#include "command_line/arguments.h"
 
 /// The commands of `inspect`, one to a file. Scripts read what they print, so its form is fixed.
 namespace grimbolt::inspect {

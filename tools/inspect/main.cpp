@@ -16,7 +16,10 @@ struct Command {
 
 constexpr Command commands[] = {
     {"scenes", "", inspect::scenes},
-    {"scene", "NAME [--steps N] [--seed S] [--save FILE] [--items 1,2,4] [--tap STEP:X,Y]... [--png FILE] [--zoom Z]", inspect::scene},
+    {"scene",
+     "NAME [--steps N] [--seed S] [--save FILE] [--items 1,2,4] [--player P] [--tap STEP:X,Y]... "
+     "[--png FILE] [--zoom Z]",
+     inspect::scene},
     {"sprites", "[PREFIX...] [--png FILE] [--zoom Z] [--every N] [--plain]", inspect::sprites},
     {"sounds", "", inspect::sounds},
 };

@@ -8,6 +8,7 @@
 #include "app/game.h"
 #include "frontend/progress/save_file.h"
 #include "inspect/commands.h"
+#include "players/player.h"
 #include "runtime/audio/silent_audio.h"
 #include "runtime/platform/snapshot.h"
 #include "runtime/scene/entity.h"
@@ -76,6 +77,7 @@ void scene(Arguments& arguments) {
   const int seed = arguments.integer("--seed", 1);
   const auto save = arguments.option("--save");
   const auto items = arguments.option("--items");
+  const auto temper = arguments.option("--player");
   const auto taps = read_taps(arguments);
   const auto png = arguments.option("--png");
   const double zoom = arguments.number("--zoom", 1, 0.1, 4);
@@ -94,9 +96,12 @@ void scene(Arguments& arguments) {
   }
   if (items) game.state().globals.items = read_items(*items);
 
+  const std::unique_ptr<Player> player =
+      temper ? make_player(temper_named(*temper), seed) : nullptr;
   game.open(*name);
   for (int step = 1; step <= steps; ++step) {
-    game.step(taps.contains(step) ? Input::tap(taps.at(step)) : Input{});
+    const Input played = player ? player->act(game.scene()) : Input{};
+    game.step(taps.contains(step) ? Input::tap(taps.at(step)) : played);
   }
 
   print_entities(game.scene());

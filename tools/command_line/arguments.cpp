@@ -1,4 +1,4 @@
-#include "inspect/arguments.h"
+#include "command_line/arguments.h"
 
 #include <fmt/core.h>
 

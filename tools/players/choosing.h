@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+#include "data/items.h"
+#include "runtime/scene/scene.h"
+
+namespace grimbolt {
+
+bool is_item_select(const Scene& scene);
+
+/// Where to tap next on an item-select screen: on the free offer that is liked best (the first of
+/// equals), or on READY once the slots are full.
+Vec2 next_choice(const Scene& scene, const std::function<double(Item)>& liking);
+
+}  // namespace grimbolt

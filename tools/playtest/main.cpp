@@ -1,0 +1,80 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "command_line/arguments.h"
+#include "players/trials.h"
+
+namespace grimbolt {
+namespace {
+
+constexpr std::string_view usage =
+    "usage: playtest --player idle|careful|monkey [--levels A-B] [--runs K] [--seed S] [--jobs J] "
+    "[--detail]";
+
+void read_levels(const std::string& range, Trials& trials) {
+  std::istringstream words(range);
+  char dash = '-';
+  words >> trials.first_level;
+  trials.last_level = trials.first_level;
+  if (!words.eof()) words >> dash >> trials.last_level;
+  if (!words || !words.eof() || dash != '-' || trials.first_level < 1 ||
+      trials.first_level > trials.last_level || trials.last_level > level_count) {
+    throw UsageError("no such levels: " + range);
+  }
+}
+
+Trials read_trials(Arguments& arguments) {
+  const auto player = arguments.option("--player");
+  if (!player) throw UsageError("which player?");
+  Trials trials{.temper = temper_named(*player)};
+  if (const auto range = arguments.option("--levels")) read_levels(*range, trials);
+  trials.runs = arguments.integer("--runs", trials.runs, 1);
+  trials.seed = arguments.integer("--seed", 1);
+  trials.jobs = arguments.integer("--jobs", 0, 1);
+  return trials;
+}
+
+long mean(long sum, int count) { return count > 0 ? sum / count : 0; }
+
+std::string detail_of(const Tally& tally) {
+  std::string detail = fmt::format(",{},{},{},", mean(tally.life_at_boss, tally.reached_boss),
+                                   mean(tally.purse_at_boss, tally.reached_boss),
+                                   mean(tally.life_at_exit, tally.won));
+  for (int zone = 0; zone <= boss_zone; ++zone) {
+    const int lost = tally.lost_after_zone.at(zone);
+    if (lost > 0) detail += fmt::format(" {}:{}", zone, lost);
+  }
+  return detail;
+}
+
+/// False if a run stalled.
+bool run(Arguments arguments) {
+  const bool detail = arguments.flag("--detail");
+  const Trials trials = read_trials(arguments);
+  arguments.finish();
+
+  const std::vector<Tally> tallies = play(Content(BAKED_ASSETS), trials);
+  fmt::print("level,runs,won,lost,stalled,mean_steps{}\n",
+             detail ? ",life_at_boss,purse_at_boss,life_at_exit,zone:losses" : "");
+  for (const Tally& tally : tallies) {
+    fmt::print("{},{},{},{},{},{}{}\n", tally.level, tally.runs, tally.won, tally.lost,
+               tally.stalled, mean(tally.steps, tally.runs), detail ? detail_of(tally) : "");
+  }
+  return std::ranges::none_of(tallies, &Tally::stalled);
+}
+
+}  // namespace
+}  // namespace grimbolt
+
+int main(int count, char** words) {
+  try {
+    return grimbolt::run({count, words}) ? 0 : 1;
+  } catch (const grimbolt::UsageError& error) {
+    fmt::print(stderr, "{}\n{}\n", error.what(), grimbolt::usage);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+  }
+  return 1;
+}
