@@ -23,12 +23,12 @@ struct Corner {
   float v = 0;
 };
 
-/// The ways of mixing colours that every device has.
 enum class Mixing {
   over,
+  over_layer,  ///< For a target, whose colours are already multiplied by their opacity.
   replace,
   add,
-  multiply,  ///< Expects colours that are already multiplied by their opacity.
+  multiply,  ///< Expects such colours too.
 };
 
 /// Something that fills triangles: the graphics card behind the window, or plain memory.

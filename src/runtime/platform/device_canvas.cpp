@@ -80,10 +80,10 @@ void DeviceCanvas::flush() {
   batch_.clear();
 }
 
-void DeviceCanvas::begin_batch(const Texture* texture, Blend blend) {
-  if (texture != batch_texture_ || mixing_of(blend) != batch_mixing_) flush();
+void DeviceCanvas::begin_batch(const Texture* texture, Mixing mixing) {
+  if (texture != batch_texture_ || mixing != batch_mixing_) flush();
   batch_texture_ = texture;
-  batch_mixing_ = mixing_of(blend);
+  batch_mixing_ = mixing;
 }
 
 void DeviceCanvas::add_quad(const Affine& place, const Box& source, Colour colour) {
@@ -92,8 +92,8 @@ void DeviceCanvas::add_quad(const Affine& place, const Box& source, Colour colou
   for (const Vec2 at : two_triangles) batch_.push_back(corner(place(at), colour, on_texture(at)));
 }
 
-void DeviceCanvas::stamp(const Texture& texture, const Box& pixels, Colour colour, Blend blend) {
-  begin_batch(&texture, blend);
+void DeviceCanvas::stamp(const Texture& texture, const Box& pixels, Colour colour, Mixing mixing) {
+  begin_batch(&texture, mixing);
   add_quad(Affine::onto(pixels), {0, 0, 1, 1}, colour);
   flush();
 }
@@ -104,14 +104,14 @@ void DeviceCanvas::sprite(SpriteId sprite, const Pose& pose) {
   const Colour tint = product(pose.tint, colours::white.faded(std::clamp(pose.opacity, 0.0, 1.0)));
   for (const Atlas::Quad& quad : atlas_->quads(sprite, pose.frame)) {
     const Blend blend = quad.glows ? Blend::add : pose.blend;
-    begin_batch(&atlas_->page(quad), blend);
+    begin_batch(&atlas_->page(quad), mixing_of(blend));
     add_quad(place * Atlas::place_of(quad), {quad.from.x, quad.from.y, quad.to.x, quad.to.y},
              prepared(product(quad.colour, tint), blend));
   }
 }
 
 void DeviceCanvas::triangle(const Vertex& a, const Vertex& b, const Vertex& c, Blend blend) {
-  begin_batch(nullptr, blend);
+  begin_batch(nullptr, mixing_of(blend));
   for (const Vertex& vertex : {a, b, c}) {
     batch_.push_back(corner(vertex.at * density(), prepared(vertex.colour, blend)));
   }
@@ -137,7 +137,7 @@ void DeviceCanvas::draw_line(std::string_view text, Vec2 at, const TextStyle& st
   if (!line.texture) return;
   const Vec2 exact = at * density() - line.anchor - Vec2{line.width * share_before(style.align), 0};
   const Vec2 on_a_pixel{std::floor(exact.x + 0.5), std::floor(exact.y + 0.5)};
-  stamp(*line.texture, Box{0, 0, line.size.x, line.size.y}.moved(on_a_pixel), colour, Blend::normal);
+  stamp(*line.texture, Box{0, 0, line.size.x, line.size.y}.moved(on_a_pixel), colour, Mixing::over);
 }
 
 Vec2 DeviceCanvas::text_size(std::string_view utf8, const TextStyle& style) {
@@ -163,7 +163,8 @@ void DeviceCanvas::draw_into(RenderTarget* target) {
 
 void DeviceCanvas::overlay(const RenderTarget& target, Blend blend) {
   stamp(static_cast<const Target&>(target).texture(),
-        {0, 0, view.width() * density(), view.height() * density()}, colours::white, blend);
+        {0, 0, view.width() * density(), view.height() * density()}, colours::white,
+ blend == Blend::normal ? Mixing::over_layer : mixing_of(blend));
 }
 
 }  // namespace grimbolt

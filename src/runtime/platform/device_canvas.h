@@ -40,10 +40,10 @@ class DeviceCanvas final : public Canvas {
 
   /// Targets have one pixel to a unit on every display.
   double density() const { return into_target_ ? 1 : density_; }
-  void begin_batch(const Texture* texture, Blend blend);
+  void begin_batch(const Texture* texture, Mixing mixing);
   void add_quad(const Affine& place, const Box& source, Colour colour);
   /// Draws a whole texture at once, for it may be gone by the time a batch would end.
-  void stamp(const Texture& texture, const Box& pixels, Colour colour, Blend blend);
+  void stamp(const Texture& texture, const Box& pixels, Colour colour, Mixing mixing);
   void draw_line(std::string_view line, Vec2 at, const TextStyle& style, bool outlined);
 
   Device& device_;

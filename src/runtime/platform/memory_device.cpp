@@ -49,6 +49,7 @@ Light mixed(Light drawn, Light behind, Mixing mixing) {
   const float a = drawn.alpha;
   switch (mixing) {
     case Mixing::over: return drawn * Light{a, a, a, 1} + behind * (1 - a);
+    case Mixing::over_layer: return drawn + behind * (1 - a);
     case Mixing::add: return drawn * Light{a, a, a, 0} + behind;
     case Mixing::multiply: return drawn * behind + behind * (1 - a);
     case Mixing::replace: break;

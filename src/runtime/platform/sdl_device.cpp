@@ -36,6 +36,8 @@ SDL_Texture* handle_of(const Texture* texture) {
 SDL_BlendMode mode_of(Mixing mixing) {
   switch (mixing) {
     case Mixing::over: return SDL_BLENDMODE_BLEND;
+    case Mixing::over_layer:
+      return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     case Mixing::add: return SDL_BLENDMODE_ADD;
     case Mixing::multiply: return SDL_BLENDMODE_MUL;
     case Mixing::replace: break;
@@ -68,10 +70,11 @@ std::unique_ptr<Texture> SdlDevice::create_target(int width, int height) {
 void SdlDevice::draw_into(Texture* target) { SDL_SetRenderTarget(renderer_, handle_of(target)); }
 
 void SdlDevice::draw(std::span<const Corner> corners, const Texture* texture, Mixing mixing) {
-  if (texture != nullptr) {
-    SDL_SetTextureBlendMode(handle_of(texture), mode_of(mixing));
-  } else {
+  if (texture == nullptr) {
     SDL_SetRenderDrawBlendMode(renderer_, mode_of(mixing));
+  } else if (SDL_SetTextureBlendMode(handle_of(texture), mode_of(mixing)) != 0) {
+    // The software renderer has no custom modes; what is half clear comes out a little dark there.
+    SDL_SetTextureBlendMode(handle_of(texture), SDL_BLENDMODE_BLEND);
   }
   static_assert(sizeof(Colour) == sizeof(SDL_Color));
   constexpr int stride = sizeof(Corner);

@@ -6,8 +6,7 @@ struct SDL_Renderer;
 
 namespace grimbolt {
 
-/// Draws with an SDL renderer, which must outlive it. It uses only what every renderer has, the
-/// software one included.
+/// Draws with an SDL renderer, which must outlive it.
 class SdlDevice final : public Device {
  public:
   explicit SdlDevice(SDL_Renderer* renderer) : renderer_(renderer) {}
