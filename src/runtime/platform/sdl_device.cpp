@@ -37,12 +37,23 @@ SDL_BlendMode mode_of(Mixing mixing) {
   switch (mixing) {
     case Mixing::over: return SDL_BLENDMODE_BLEND;
     case Mixing::over_layer:
-      return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+      return SDL_ComposeCustomBlendMode(
+          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     case Mixing::add: return SDL_BLENDMODE_ADD;
     case Mixing::multiply: return SDL_BLENDMODE_MUL;
     case Mixing::replace: break;
   }
   return SDL_BLENDMODE_NONE;
+}
+
+void send(SDL_Renderer* renderer, std::span<const Corner> corners, const Texture* texture) {
+  static_assert(sizeof(Colour) == sizeof(SDL_Color));
+  constexpr int stride = sizeof(Corner);
+  const Corner& first = corners.front();
+  SDL_RenderGeometryRaw(renderer, handle_of(texture), &first.x, stride,
+                        reinterpret_cast<const SDL_Color*>(&first.colour), stride, &first.u, stride,
+                        static_cast<int>(corners.size()), nullptr, 0, 0);
 }
 
 }  // namespace
@@ -76,12 +87,9 @@ void SdlDevice::draw(std::span<const Corner> corners, const Texture* texture, Mi
     // The software renderer has no custom modes; what is half clear comes out a little dark there.
     SDL_SetTextureBlendMode(handle_of(texture), SDL_BLENDMODE_BLEND);
   }
-  static_assert(sizeof(Colour) == sizeof(SDL_Color));
-  constexpr int stride = sizeof(Corner);
-  const Corner& first = corners.front();
-  SDL_RenderGeometryRaw(renderer_, handle_of(texture), &first.x, stride,
-                        reinterpret_cast<const SDL_Color*>(&first.colour), stride, &first.u, stride,
-                        static_cast<int>(corners.size()), nullptr, 0, 0);
+  if (texture != nullptr || mixing == Mixing::over) return send(renderer_, corners, texture);
+  // The software renderer would fill two triangles that make a rectangle in the usual blend mode.
+  for (; !corners.empty(); corners = corners.subspan(3)) send(renderer_, corners.first(3), nullptr);
 }
 
 }  // namespace grimbolt

@@ -16,6 +16,9 @@ SvgFile::SvgFile(std::string path) : path_(std::move(path)) {
   text_.assign(std::istreambuf_iterator<char>(file), {});
   const pugi::xml_parse_result result = document_.load_buffer(text_.data(), text_.size());
   if (!result) throw AssetError(path_, line_at(result.offset), result.description());
+  for (const pugi::xpath_node found : document_.select_nodes("//node()")) {
+    offsets_[found.node()] = found.node().offset_debug();
+  }
 }
 
 double SvgFile::size_or(pugi::xml_node node, const char* attribute, double otherwise) const {

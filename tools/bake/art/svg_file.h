@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
@@ -13,7 +14,7 @@ class SvgFile {
 
   pugi::xml_node root() const { return document_.document_element(); }
   const std::string& path() const { return path_; }
-  int line_of(pugi::xml_node node) const { return line_at(node.offset_debug()); }
+  int line_of(pugi::xml_node node) const { return line_at(offsets_.at(node)); }
 
   /// The attribute as a number that is not negative.
   double size_or(pugi::xml_node node, const char* attribute, double otherwise) const;
@@ -27,6 +28,8 @@ class SvgFile {
   std::string path_;
   std::string text_;
   pugi::xml_document document_;
+  /// Noted at once, for the parser forgets where a node stood as soon as it is copied.
+  std::map<pugi::xml_node, std::ptrdiff_t> offsets_;
 };
 
 }  // namespace grimbolt::art
