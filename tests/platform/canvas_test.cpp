@@ -25,11 +25,15 @@ struct BlendCase {
 };
 
 constexpr BlendCase blend_cases[] = {
-    {"normal", [](Canvas& c) { fill_rectangle(c, patch, colours::black.faded(0.5)); }, {100, 50, 20}},
+    {"normal",
+     [](Canvas& c) { fill_rectangle(c, patch, colours::black.faded(0.5)); },
+     {100, 50, 20}},
     {"opaque", [](Canvas& c) { fill_rectangle(c, patch, grey.faded(0.1), Blend::opaque); }, grey},
     {"add", [](Canvas& c) { fill_rectangle(c, patch, grey, Blend::add); }, {255, 228, 168}},
     {"screen", [](Canvas& c) { fill_rectangle(c, patch, grey, Blend::screen); }, {228, 178, 148}},
-    {"multiply", [](Canvas& c) { fill_rectangle(c, patch, grey.faded(0.5), Blend::multiply); }, {150, 75, 30}},
+    {"multiply",
+     [](Canvas& c) { fill_rectangle(c, patch, grey.faded(0.5), Blend::multiply); },
+     {150, 75, 30}},
     {"a new target", [](Canvas& c) { c.overlay(*c.create_target(), Blend::normal); }, ground},
     {"a layer of light",
      [](Canvas& c) {
@@ -91,28 +95,31 @@ TEST(Canvas, OnlyTargetsFromBeforeAResetAreLost) {
 }
 
 /// In view units.
-Box lit_area(std::string_view text, const TextStyle& style, double density) {
-  Snapshot shot(BAKED_ASSETS, density, {400, 200});
+Box lit_area(Snapshot& shot, std::string_view text, const TextStyle& style) {
+  fill_rectangle(shot.canvas(), view, colours::black);
   shot.canvas().text(text, {200, 100}, style);
   const Image& picture = shot.picture();
+  const double density = picture.width / 400.0;
   Box area{400, 200, 0, 0};
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) {
-      if (picture.at(x, y).red > 128) area = area.joined(Box::around(Vec2(x + 0.5, y + 0.5) * (1 / density), {}));
+      if (picture.at(x, y).red > 128)
+        area = area.joined(Box::around(Vec2(x + 0.5, y + 0.5) * (1 / density), {}));
     }
   }
   return area;
 }
 
 TEST(Text, IsCentredOnItsCapitalsAtAnyDensityWithItsOutlineEvenlyRoundIt) {
-  for (const FontId font : {"font_menu"_font, "font_bolum"_font}) {
-    for (const double density : {1.0, 2.5}) {
+  for (const double density : {1.0, 2.5}) {
+    Snapshot shot(BAKED_ASSETS, density, {400, 200});
+    for (const FontId font : {"font_menu"_font, "font_bolum"_font}) {
       TextStyle style{.font = font, .align = Align::centre, .vertical = VerticalAlign::middle};
-      const Box plain = lit_area("HIGH", style, density);
+      const Box plain = lit_area(shot, "HIGH", style);
       EXPECT_LT(length(plain.centre() - Vec2{200, 100}), 1.5);
-      EXPECT_NEAR(lit_area("HİĞH", style, density).bottom, plain.bottom, 0.5);
+      EXPECT_NEAR(lit_area(shot, "HİĞH", style).bottom, plain.bottom, 0.5);
       style.outline = colours::white;
-      const Box outlined = lit_area("HIGH", style, density);
+      const Box outlined = lit_area(shot, "HIGH", style);
       EXPECT_GT(outlined.height(), plain.height() + 2);
       EXPECT_LT(length(outlined.centre() - plain.centre()), 1);
     }

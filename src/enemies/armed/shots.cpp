@@ -34,12 +34,6 @@ void BulletE::on_create() {
   }
 }
 
-void BulletE::draw(Canvas& canvas) const {
-  Pose solid = pose();
-  solid.blend = Blend::opaque;
-  canvas.sprite(sprite(), solid);
-}
-
 void BulletBazookaE::on_create() {
   set_sprite("spr_bullet_bazooka_e"_sprite);
   play(shot_sounds[Weapon::bazooka]);

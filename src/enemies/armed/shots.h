@@ -14,7 +14,6 @@ class BulletE final : public EnemyShot {
  private:
   void on_create() override;
   void on_outside() override { remove(); }
-  void draw(Canvas& canvas) const override;
 };
 
 /// An enemy's rocket. Unlike other shots it does its damage itself; its blast is only a show.

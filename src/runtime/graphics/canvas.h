@@ -12,7 +12,7 @@ namespace grimbolt {
 /// How what is drawn meets what is already there.
 enum class Blend {
   normal,
-  opaque,    ///< Replaces it, whatever the transparency.
+  opaque,    ///< Replaces it, whatever the transparency: for shapes, not for cut-outs.
   add,       ///< Brightens it.
   multiply,  ///< Darkens it: white leaves it as it is.
   screen,    ///< Brightens it towards white by the drawn colour's share.
