@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace grimbolt {
 namespace {
@@ -56,7 +58,31 @@ void send(SDL_Renderer* renderer, std::span<const Corner> corners, const Texture
                         static_cast<int>(corners.size()), nullptr, 0, 0);
 }
 
+bool is_software(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+/// The software renderer takes two triangles that make a rectangle for one blit, with two faults:
+/// it rounds the place and the size down separately, which opens seams between tiles, and it fills
+/// a plain one in the usual blend mode, whichever is set.
+void send_to_software(SDL_Renderer* renderer, std::span<const Corner> corners,
+                      const Texture* texture, Mixing mixing) {
+  std::vector<Corner> on_pixels(corners.begin(), corners.end());
+  for (Corner& corner : on_pixels) {
+    corner.x = std::round(corner.x);
+    corner.y = std::round(corner.y);
+  }
+  if (texture != nullptr || mixing == Mixing::over) return send(renderer, on_pixels, texture);
+  for (std::span rest(on_pixels); !rest.empty(); rest = rest.subspan(3))
+    send(renderer, rest.first(3), nullptr);
+}
+
 }  // namespace
+
+SdlDevice::SdlDevice(SDL_Renderer* renderer)
+    : renderer_(renderer), in_software_(is_software(renderer)) {}
 
 std::unique_ptr<Texture> SdlDevice::create_texture(int width, int height) {
   auto texture = std::make_unique<SdlTexture>(renderer_, SDL_TEXTUREACCESS_STATIC, width, height);
@@ -87,9 +113,8 @@ void SdlDevice::draw(std::span<const Corner> corners, const Texture* texture, Mi
     // The software renderer has no custom modes; what is half clear comes out a little dark there.
     SDL_SetTextureBlendMode(handle_of(texture), SDL_BLENDMODE_BLEND);
   }
-  if (texture != nullptr || mixing == Mixing::over) return send(renderer_, corners, texture);
-  // The software renderer would fill two triangles that make a rectangle in the usual blend mode.
-  for (; !corners.empty(); corners = corners.subspan(3)) send(renderer_, corners.first(3), nullptr);
+  if (in_software_) return send_to_software(renderer_, corners, texture, mixing);
+  send(renderer_, corners, texture);
 }
 
 }  // namespace grimbolt

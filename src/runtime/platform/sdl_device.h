@@ -9,7 +9,7 @@ namespace grimbolt {
 /// Draws with an SDL renderer, which must outlive it.
 class SdlDevice final : public Device {
  public:
-  explicit SdlDevice(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit SdlDevice(SDL_Renderer* renderer);
 
   /// Throws a `std::runtime_error` if the renderer has no room for it.
   std::unique_ptr<Texture> create_texture(int width, int height) override;
@@ -19,6 +19,7 @@ class SdlDevice final : public Device {
 
  private:
   SDL_Renderer* renderer_;
+  bool in_software_;
 };
 
 }  // namespace grimbolt
