@@ -103,7 +103,7 @@ TEST(Map, StartOpensTheWayIntoTheLevelAndChargesOnlyWhereNoItemsAreChosen) {
 
 TEST(Map, WithoutAPotionStartOffersAVideoThatGivesOne) {
   Map map("rm_map", 2, 0);
-  EXPECT_FALSE(ScreenReader(map).shows("START"));
+  EXPECT_FALSE(Screen(map).shows("START"));
   map.tap(map.start());
   EXPECT_EQ(map.device.adverts.videos_shown, 1);
   EXPECT_EQ(map.audio.count(click), 0);
@@ -114,7 +114,7 @@ TEST(Map, WithoutAPotionStartOffersAVideoThatGivesOne) {
 
   map.device.notices.post({VideoWatched{}});
   map.step();
-  EXPECT_TRUE(ScreenReader(map).shows("START"));
+  EXPECT_TRUE(Screen(map).shows("START"));
   map.tap(map.start());
   EXPECT_EQ(map.scene().name(), "Level_1_2");
 }

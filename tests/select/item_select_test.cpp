@@ -74,12 +74,12 @@ TEST(ItemSelect, PicksFillTheFirstFreeSlotAndBecomeTheLevelsButtons) {
 TEST(ItemSelect, TheItemPickedLastIsDescribedUntilAnyIsPutBack) {
   Select select;
   for (const Item item : {Item::kask, Item::sniper, Item::kask}) select.pick(item);
-  EXPECT_TRUE(ScreenReader(select).shows("SNIPER"));
-  EXPECT_TRUE(ScreenReader(select).shows("GO THROUGH"));
+  EXPECT_TRUE(Screen(select).shows("SNIPER"));
+  EXPECT_TRUE(Screen(select).shows("GO THROUGH"));
   EXPECT_EQ(select.the(kinds::is_bos).sprite(), "spr_item_sel_sniper_2"_sprite);
 
   select.tap(item_slots[0]);
-  EXPECT_FALSE(ScreenReader(select).shows("SNIPER"));
+  EXPECT_FALSE(Screen(select).shows("SNIPER"));
   EXPECT_EQ(select.the(kinds::is_bos).sprite(), "spr_item_sel_bos"_sprite);
 }
 
@@ -112,13 +112,13 @@ TEST(ItemSelect, ReadyNeedsNineItemsAndAPotionAndSpendsIt) {
   const Entity& ready = select.the(kinds::is_ready);
   select.pick(nine[0]);
   select.tap(ready);
-  EXPECT_FALSE(ScreenReader(select).shows("READY"));
+  EXPECT_FALSE(Screen(select).shows("READY"));
 
   select.globals().iksir = 0;
   select.pick_nine();
   select.tap(ready);
   ASSERT_EQ(select.scene().name(), "IS_29_3");
-  EXPECT_TRUE(ScreenReader(select).shows("READY"));
+  EXPECT_TRUE(Screen(select).shows("READY"));
   EXPECT_EQ(ready.animation.shown(), 0);
 
   select.globals().iksir = 2;
@@ -155,7 +155,8 @@ TEST(ItemSelect, ThePanelShowsThePortraitsOfTheComingEnemies) {
     constexpr std::string_view prefix = "spr_item_sel_e_";
     const Select select(scene_name);
     std::string names;
-    for (const SpriteId sprite : ScreenReader(select).sprites) {
+    const Screen screen(select);
+    for (const auto& [sprite, frame] : screen.pictures()) {
       if (sprite.text().starts_with(prefix)) names.append(sprite.text().substr(prefix.size())) += ' ';
     }
     return names;
@@ -200,10 +201,10 @@ TEST(ItemSelect, TheScreenIsTidyWithEveryDescriptionInBothLanguages) {
       select.tap(item_slots[(std::ranges::find(slots, info.item) - slots.begin()) % slots.size()]);
       select.pick(info.item);
 
-      const ScreenReader screen(select);
+      const Screen screen(select);
       const auto* name = screen.find(select.game.state().text(item_card(info.item).name));
       ASSERT_NE(name, nullptr) << info.button;
-      EXPECT_LE(name->box.width(), description_width) << name->text;
+      EXPECT_LE(box_of(*name).width(), description_width) << name->words;
       expect_tidy_screen(select, {kinds::offer, kinds::chosen_icon, kinds::is_bos, kinds::is_ready,
                                   kinds::is_menu, kinds::is_map});
     }

@@ -49,14 +49,14 @@ TEST(NewItem, EveryChapterIntroducesTheItemThatItAddsTidilyInBothLanguages) {
     for (const Language language : {Language::english, Language::turkish}) {
       test.globals().lang = language;
       expect_tidy_screen(test, {kinds::id_ileri});
-      const ScreenReader screen(test);
+      const Screen screen(test);
       const auto* lines = screen.find(state.text(new_item_of(chapter).lines));
       ASSERT_NE(lines, nullptr);
-      EXPECT_TRUE(encloses(plate, lines->box));
+      EXPECT_TRUE(encloses(plate, box_of(*lines)));
     }
     // In Turkish every title is the item's name as it stands.
     const Item added = items_of_chapter(chapter).back().item;
-    EXPECT_TRUE(ScreenReader(test).shows(state.text(item_card(added).name)));
+    EXPECT_TRUE(Screen(test).shows(state.text(item_card(added).name)));
   }
 }
 

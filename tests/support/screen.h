@@ -12,15 +12,31 @@ namespace grimbolt {
 /// What a game draws at one moment, kept as words, frames and colours that a test can ask for.
 class Screen final : private Canvas {
  public:
+  struct Text {
+    std::string words;
+    Vec2 at;
+    TextStyle style;
+  };
+  struct Picture {
+    SpriteId sprite;
+    int frame;
+  };
+
   explicit Screen(const Scene& scene) { scene.draw(*this); }
   explicit Screen(const TestGame& test) : Screen(test.scene()) {}
 
-  /// Nothing if those words are not drawn.
-  std::optional<Colour> colour_of(std::string_view words) const {
+  const std::vector<Text>& texts() const { return texts_; }
+  const std::vector<Picture>& pictures() const { return pictures_; }
+
+  /// Null if those words are not drawn.
+  const Text* find(std::string_view words) const {
     const auto found = std::ranges::find(texts_, words, &Text::words);
-    return found != texts_.end() ? std::optional(found->colour) : std::nullopt;
+    return found != texts_.end() ? &*found : nullptr;
   }
-  bool shows(std::string_view words) const { return colour_of(words).has_value(); }
+  bool shows(std::string_view words) const { return find(words) != nullptr; }
+  std::optional<Colour> colour_of(std::string_view words) const {
+    return shows(words) ? std::optional(find(words)->style.colour) : std::nullopt;
+  }
 
   /// The text centred on that point; empty if there is none.
   std::string text_at(Vec2 point) const {
@@ -43,15 +59,6 @@ class Screen final : private Canvas {
   }
 
  private:
-  struct Text {
-    std::string words;
-    Vec2 at;
-    Colour colour;
-  };
-  struct Picture {
-    SpriteId sprite;
-    int frame;
-  };
   struct Fill {
     Box bounds;
     Colour colour;
@@ -61,7 +68,7 @@ class Screen final : private Canvas {
     pictures_.push_back({sprite, pose.frame});
   }
   void text(std::string_view utf8, Vec2 at, const TextStyle& style) override {
-    texts_.push_back({std::string(utf8), at, style.colour});
+    texts_.push_back({std::string(utf8), at, style});
   }
   void triangle(const Vertex& a, const Vertex& b, const Vertex& c, Blend) override {
     const auto [left, right] = std::minmax({a.at.x, b.at.x, c.at.x});
