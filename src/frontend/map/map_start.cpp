@@ -23,7 +23,7 @@ MapStart::MapStart(const MapPage& page) : Control(kinds::map_start, start_look),
 
 void MapStart::on_create() {
   Control::on_create();
-  map = std::min(game().globals.level, page_.last_level());
+  map = std::clamp(game().globals.level, 1, page_.last_level());
   show_state();
 }
 
