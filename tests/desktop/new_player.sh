@@ -19,7 +19,7 @@ trap '[[ -z $game ]] || kill -KILL "$game"; rm -rf "$XDG_DATA_HOME"' EXIT
 
 new_game=(640 292)
 continue_game=(640 390)
-next_page=(1192 330)
+next_page=(1204 340)
 start_level=(1148 678)
 
 saved() { grep -qsx "$1" "$save"; }

@@ -3,6 +3,7 @@
 #include "frontend/progress/potions.h"
 #include "frontend/progress/save_file.h"
 #include "support/screen.h"
+#include "support/screen_checks.h"
 
 namespace grimbolt {
 namespace {
@@ -120,6 +121,9 @@ TEST_F(Menu, OnlyYesAndNoActWhileADialogIsOpen) {
   EXPECT_EQ(device.adverts.videos_shown, 0);
   EXPECT_EQ(device.achievements.achievement_views + device.achievements.leaderboard_views, 0);
 
+  press("menu_ach");
+  EXPECT_EQ(device.achievements.achievement_views, 1);
+
   press("menu_new");
   press("menu_yes_2");
   EXPECT_EQ(scene().name(), "Level_tut");
@@ -161,6 +165,27 @@ TEST_F(Menu, ShowsTheInterstitialOnceAtTheFirstLookThatFindsItReady) {
   EXPECT_EQ(device.adverts.interstitials_shown, 0);
   step(1000);
   EXPECT_EQ(device.adverts.interstitials_shown, 1);
+}
+
+TEST_F(Menu, ItsScreensAreTidyInBothLanguages) {
+  for (const char* language : {"0", "1"}) {
+    start_with(std::string("[Options]\nMusic=0\nSound=0\nLanguage=") + language);
+    std::vector<Kind> controls;
+    for (const char* name : {"menu_new", "menu_con", "menu_ticket", "menu_en", "menu_tr",
+                             "menu_gra_on", "menu_gra_off", "menu_blood_on", "menu_blood_off",
+                             "menu_music", "menu_sound", "menu_score", "menu_ach", "menu_exit"}) {
+      controls.emplace_back(name);
+    }
+    expect_tidy_screen(*this, controls);
+
+    press("menu_new");
+    while (scene().name() == "Level_tut") {
+      expect_tidy_screen(*this, {Kind("tut_ok_sol"), Kind("tut_ok_sag")});
+      press("tut_ok_sag");
+    }
+    open("rm_over");
+    expect_tidy_screen(*this, {Kind("over_menu")});
+  }
 }
 
 }  // namespace

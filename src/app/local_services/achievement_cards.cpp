@@ -93,7 +93,7 @@ void LeaderboardCard::draw_contents(Canvas& canvas, const GameState& game) const
 
   if (scores_.empty()) {
     return canvas.text(game.text("leaderboard_empty"_text), view.centre(),
-                       look::centred("font_tut"_font, dim_text));
+                       look::centred("font_baslik2_id"_font, dim_text));
   }
   for (std::size_t place = 0; place < leaderboard_length; ++place) {
     const Box row = first_score.moved({0, static_cast<double>(place) * score_spacing});

@@ -18,9 +18,10 @@ struct BannerLook {
 constexpr BannerLook box_banner{.size = {300, 250}, .logo_scale = 0.4};
 constexpr BannerLook strip_banner{.size = {468, 60}, .logo_scale = 0.28};
 
-class Interstitial : public Card {
+/// Shown as it is for an interstitial.
+class AdvertCard : public Card {
  public:
-  Interstitial() : Card(advert_panel, "advert_title"_text) {}
+  AdvertCard() : Card(advert_panel, "advert_title"_text) {}
 
  protected:
   void draw_contents(Canvas& canvas, const GameState& /*game*/) const override {
@@ -29,7 +30,7 @@ class Interstitial : public Card {
 };
 
 /// The same card with a progress bar, along which the hero walks. It closes at the bar's end.
-class Video final : public Interstitial {
+class Video final : public AdvertCard {
  public:
   explicit Video(NoticeQueue& notices) : notices_(notices) {}
 
@@ -47,7 +48,7 @@ class Video final : public Interstitial {
     constexpr double edge = 4;
     constexpr Shade fill{look::gold, {255, 138, 30}};
 
-    Interstitial::draw_contents(canvas, game);
+    AdvertCard::draw_contents(canvas, game);
     fill_rounded(canvas, bar, bar.height() / 2, look::ink);
     Box done = bar.grown(-edge);
     done.right -= (done.width() - done.height()) * (length - watched_) / length;
@@ -72,7 +73,7 @@ void LocalAdverts::move_banner(Vec2 to) {
 }
 
 void LocalAdverts::show_interstitial() {
-  if (std::exchange(interstitial_loaded_, false)) overlay_ = std::make_unique<Interstitial>();
+  if (std::exchange(interstitial_loaded_, false)) overlay_ = std::make_unique<AdvertCard>();
 }
 
 void LocalAdverts::show_video() { overlay_ = std::make_unique<Video>(notices_); }

@@ -16,7 +16,7 @@ constexpr double field_radius = 12;
 constexpr OverlayButton confirm_button{"spr_menu_yes"_sprite, {525, 440}, {190, 80}};
 constexpr OverlayButton cancel_button{"spr_menu_no"_sprite, {755, 440}, {190, 80}};
 
-/// As many of the widest letter as fit the field.
+/// So many of the widest letter still fit the field, and the box that shows the answer.
 constexpr std::size_t most_letters = 16;
 
 bool continues_letter(char utf8_byte) {
@@ -73,7 +73,7 @@ class TextDialog final : public Overlay {
   }
 
   void draw_field(Canvas& canvas) const {
-    constexpr TextStyle style = look::centred("font_tut"_font, look::ink);
+    constexpr TextStyle style = look::centred("font_baslik2_id"_font, look::ink);
     constexpr Vec2 caret_size{3, 36};
 
     look::draw_panel(canvas, field, field_radius, look::paper_panel);

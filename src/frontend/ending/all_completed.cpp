@@ -12,9 +12,9 @@
 namespace grimbolt {
 namespace {
 
-constexpr Vec2 first_line_place{56, 72};
+constexpr Vec2 first_line_place{68, 84};
 constexpr Vec2 line_spacing{0, 60};
-constexpr Vec2 menu_place{170, 652};
+constexpr Vec2 menu_place{640, 646};
 constexpr int video_delay_steps = 90;
 
 /// Draws the congratulations.

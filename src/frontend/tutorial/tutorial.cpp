@@ -28,11 +28,11 @@ constexpr std::array<Page, 5> pages{{
     {.picture = "spr_tut4"_sprite, .caption = "tutorial_lamp"_text},
 }};
 
-constexpr Vec2 title_place{640, 50};
-constexpr Vec2 picture_place{640, 330};
-constexpr Vec2 caption_place{640, 650};
-constexpr Vec2 back_place{88, 330};
-constexpr Vec2 forward_place{1192, 330};
+constexpr Vec2 title_place{640, 48};
+constexpr Vec2 picture_place{640, 340};
+constexpr Vec2 caption_place{640, 654};
+constexpr Vec2 back_place{76, 340};
+constexpr Vec2 forward_place{1204, 340};
 
 /// Holds the page that is open, and shows its picture.
 class TutGenel final : public Entity {

@@ -79,7 +79,8 @@ void Highscore::on_notice(const Notice& notice) {
 }
 
 void Highscore::draw(Canvas& canvas) const {
-  look::draw_panel(canvas, panel, panel_radius);
+  constexpr double edge = 5;  // Outside the panel, since the table begins at its very side.
+  look::draw_panel(canvas, panel.grown(edge), panel_radius + edge);
   if (!table_) return canvas.text(game().text(status_), status_place, right_aligned(plain));
 
   std::vector<ScoreRecord> rows{
