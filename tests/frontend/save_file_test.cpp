@@ -89,6 +89,7 @@ TEST_F(SaveFileTest, SalvagesWhatIsSoundAndSetsADamagedFileAside) {
       {.file = "[Time]\nMinutes=6\nSeconds=12\nAy=13", .loaded = {.seconds = 12}},
       {.file = "[Options]\nLevel=55\nIks", .loaded = {.level = 55}},
       {.file = "[Options]\nBlood=1\0\0\0Level=55\n"s, .loaded = {.blood = true, .level = 55}},
+      {.file = "[Tim\nYil=2030\n[Options]\nLevel=55", .loaded = {.level = 55}},
       {.file = "\x89\xFF\x01 [[[ \n\x02"},
   };
   for (const auto& [file, loaded, damaged] : cases) {

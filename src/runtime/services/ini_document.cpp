@@ -14,9 +14,10 @@ namespace {
 
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
-/// The parser passes over such a line without a word.
+/// Such a line is kept from the parser, which would drop it without a word or let it swallow the
+/// next one.
 bool is_stray(std::string_view line) {
-  const std::size_t start = line.find_first_not_of(" \t\r");
+  const std::size_t start = line.find_first_not_of(" \t");
   if (start == std::string_view::npos) return false;
   switch (line[start]) {
     case ';':
@@ -33,14 +34,23 @@ struct IniDocument::Parser : CSimpleIniA {};
 
 IniDocument::IniDocument(std::string_view text) : parser_(std::make_unique<Parser>()) {
   if (text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
-  // The parser would stop at a zero byte and miss the keys behind it.
+  has_stray_lines_ = text.find('\0') != std::string_view::npos;
   std::string lines(text);
-  std::ranges::replace(lines, '\0', '\n');
-  has_stray_lines_ = lines != text || std::ranges::any_of(string_split('\n', lines), is_stray);
+  std::ranges::replace_if(
+      lines, [](char byte) { return byte == '\0' || byte == '\r'; }, '\n');
+
+  std::string sound_lines;
+  for (const std::string_view line : string_split('\n', lines)) {
+    if (is_stray(line)) {
+      has_stray_lines_ = true;
+    } else {
+      sound_lines.append(line).push_back('\n');
+    }
+  }
 
   parser_->SetSpaces(false);
   parser_->SetQuotes(true);
-  parser_->LoadData(lines);
+  parser_->LoadData(sound_lines);
 }
 
 IniDocument::IniDocument(IniDocument&&) noexcept = default;
