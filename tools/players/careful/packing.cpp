@@ -11,21 +11,18 @@ namespace {
 /// The most wanted first. What is not on offer yet makes room for what follows.
 std::vector<Item> wish_list(const EnemyPanel& panel) {
   using enum Item;
-  std::vector<Item> wishes{hasar_artis, can50, can25, puan_artir, double_celik, deagle};
+  std::vector<Item> wishes{puan_artir, kask, celikyelek, can50, can25, hasar_artis, double_celik};
   const auto wish = [&](std::initializer_list<Item> more) { wishes.insert(wishes.end(), more); };
 
-  // The soldiers' best gun is on offer too, and one fast gun besides the cheap one is enough.
-  if (panel.shows(Weapon::minigun)) {
-    wish({minigun});
-  } else if (panel.shows(Weapon::ak47)) {
-    wish({ak47});
-  } else {
-    wish({uzi});
+  // Only a minigun wears down a golem in time, and only the shield stops a rocket.
+  if (panel.shows(kinds::enemy_golem)) {
+    wish({minigun, fast_shoutgun});
+  } else if (panel.shows(Weapon::bazooka)) {
+    wish({fast_shoutgun, swat_kalkan});
+  } else if (panel.shows(kinds::enemy_zombi)) {
+    wish({fast_shoutgun});
   }
-  // Undead that soak up bullets call for one more gun; rockets and hails of bullets for the shield.
-  if (panel.shows(kinds::enemy_zombi)) wish({fast_shoutgun});
-  if (panel.shows(Weapon::bazooka)) wish({swat_kalkan});
-  wish({celikyelek, kask, shoutgun, headshot, lambasondurme});
+  wish({deagle, shoutgun, headshot, lambasondurme});
   return wishes;
 }
 

@@ -12,18 +12,17 @@ namespace {
 using enum Item;
 
 /// The hero walks a unit a step, so these distances to a door are times as well.
-constexpr double arm_within = 60;
+constexpr double arm_within = 40;
 constexpr double dress_within = 140;
 
-/// A room is worth a cheap gun, and then everything, from these strengths on.
+/// From these strengths on, a room is worth a cheap gun, the best gun, and a boost as well. Points
+/// come by the hit, so a boost that shortens a lesser fight costs more than its price.
 constexpr double busy_room = 300;
 constexpr double hard_room = 900;
+constexpr double brutal_room = 2400;
 
 constexpr int in_danger_below = 40;
 constexpr int rainy_day_purse = 13;
-/// What a gun, the damage boost and a vest cost, and how far before the boss he starts to save it.
-constexpr int boss_purse = 40;
-constexpr double save_for_boss_within = 900;
 
 constexpr double hud_bottom = 112;
 
@@ -38,11 +37,11 @@ struct Vest {
   Item item;
   int up_to_strength;
 };
-constexpr std::array vests{Vest{.item = double_celik, .up_to_strength = 50},
+constexpr std::array vests{Vest{.item = double_celik, .up_to_strength = 10},
                            Vest{.item = celikyelek, .up_to_strength = 25}};
 
-constexpr std::array guns_by_force{minigun, ak47, fast_shoutgun, uzi, shoutgun, deagle};
-constexpr std::array guns_by_price{deagle, shoutgun, uzi, fast_shoutgun, ak47, minigun};
+constexpr std::array guns_by_force{minigun, fast_shoutgun, shoutgun, deagle};
+constexpr std::array guns_by_price{deagle, shoutgun, fast_shoutgun, minigun};
 
 class Tactics {
  public:
@@ -64,11 +63,13 @@ class Tactics {
     want(puan_artir);
     if (room.strength >= hard_room) {
       want_gun(guns_by_force);
-      if (!sight_.in_use(headshot)) want_for_now(hasar_artis);
-      // A headshot's flat damage would take the place of the boost's greater one.
-      if (!sight_.in_use(hasar_artis)) want_for_now(headshot);
     } else if (room.strength >= busy_room) {
       want_gun(guns_by_price, rainy_day_purse);
+    }
+    if (room.strength >= brutal_room) {
+      // A headshot's flat damage would take the place of the boost's greater one.
+      if (!sight_.in_use(headshot)) want_for_now(hasar_artis);
+      if (!sight_.in_use(hasar_artis)) want_for_now(headshot);
     }
     if (!room.has_boss) return;
     want(swat_kalkan);
@@ -79,7 +80,7 @@ class Tactics {
     for (const Vest& vest : vests) {
       if (sight_.vest <= vest.up_to_strength) want(vest.item);
     }
-    if (!sight_.helmet) want(kask, rainy_day_purse);
+    if (!sight_.helmet) want(kask);
     if (room.has_boss && room.lamp && !sight_.lamps_marked) want(lambasondurme, rainy_day_purse);
   }
 
@@ -88,17 +89,10 @@ class Tactics {
     for (const Item gun : guns) want_for_now(gun, keep);
   }
 
-  /// Buys it for this room, unless it or its price would then be missed at the boss's door.
+  /// Buys it for this room, unless it would still be cooling down at the boss's door.
   void want_for_now(Item item, int keep = 0) {
-    if (!sight_.room->has_boss && sight_.life >= in_danger_below) {
-      const ItemInfo& info = item_info(item);
-      const bool back_in_time = sight_.way_to_boss > info.cool_down_steps;
-      if (!back_in_time) return;
-      const bool saving =
-          sight_.way_to_boss < save_for_boss_within && sight_.room->strength < hard_room;
-      if (saving) keep = boss_purse;
-    }
-    want(item, keep);
+    const bool back_in_time = sight_.way_to_boss > item_info(item).cool_down_steps;
+    if (back_in_time || sight_.room->has_boss || sight_.life < in_danger_below) want(item, keep);
   }
 
   /// The first thing that he wants and can have is his choice.

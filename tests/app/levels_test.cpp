@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "data/ambushes.h"
+#include "data/enemy_panel.h"
+#include "support/test_game.h"
+
+namespace grimbolt {
+namespace {
+
+using Names = std::set<std::string_view>;
+
+constexpr int first_chapter_with_mines = 14;
+constexpr int first_chapter_with_traps = 24;
+
+// clang-format off
+const std::set<LevelId> middle_tunnel_only{
+    {13, 1}, {13, 3}, {15, 2}, {18, 1}, {18, 3}, {20, 1}, {20, 3}, {21, 1}, {21, 3}, {21, 4},
+    {23, 3}, {27, 2}, {28, 1}};
+const std::set<LevelId> top_tunnel_only{
+    {13, 2}, {14, 1}, {19, 1}, {19, 2}, {22, 3}, {23, 4}, {24, 2}, {25, 1}, {25, 4}, {25, 6},
+    {27, 3}, {28, 5}, {29, 2}};
+const std::set<LevelId> both_tunnels{
+    {14, 3}, {16, 2}, {16, 3}, {17, 2}, {18, 2}, {20, 2}, {21, 2}, {23, 1}, {24, 1}, {24, 4},
+    {25, 2}, {25, 3}, {25, 5}, {26, 1}, {26, 2}, {26, 3}, {26, 4}, {28, 2}};
+// clang-format on
+
+Names promised_kinds(LevelId level) {
+  Names names{kinds::enemy_body.text(), kinds::boss.text()};
+  if (!level.has_item_choice()) return names;
+  for (const Kind kind : EnemyPanel::of(level).other_kinds) names.insert(kind.text());
+  return names;
+}
+
+/// Skeletons count only if their ambush has a room to be sprung in.
+Names kinds_in(LevelId level) {
+  Names names;
+  for (const Room& room : content().layout(level).rooms) {
+    for (const Placement& enemy : room.enemies) names.insert(enemy.type);
+    if (skeletons_in_ambush(level, room.zone) > 0) names.insert(kinds::enemy_skeleton_1.text());
+  }
+  return names;
+}
+
+/// Runs the check on each level, so that a failure names it.
+template <class Check>
+void for_each_level(Check check) {
+  for (const LevelId level : all_levels) {
+    SCOPED_TRACE(level.scene_name());
+    check(level, content().layout(level));
+  }
+}
+
+TEST(Levels, HoldTheKindsThatTheirPanelShows) {
+  for_each_level([](LevelId level, const LevelLayout& layout) {
+    EXPECT_EQ(kinds_in(level), promised_kinds(level));
+    for (int zone = 1; zone < boss_zone; ++zone) {
+      if (skeletons_in_ambush(level, zone) == 0) continue;
+      EXPECT_EQ(std::ranges::count(layout.rooms, zone, &Room::zone), 1) << "ambush " << zone;
+    }
+  });
+}
+
+TEST(Levels, HaveFightsOnEveryFloorAndAPlanOfTheirOwn) {
+  std::set<std::vector<std::pair<double, double>>> plans;
+  for_each_level([&](LevelId /*level*/, const LevelLayout& layout) {
+    std::set<Storey> storeys;
+    std::vector<std::pair<double, double>> plan;
+    for (const Room& room : layout.rooms) {
+      const auto holds_a_fight = [](const Placement& enemy) {
+        return enemy.kind() != kinds::enemy_drone;
+      };
+      if (std::ranges::none_of(room.enemies, holds_a_fight)) continue;
+      storeys.insert(room.storey());
+      plan.emplace_back(room.door, room.far);
+    }
+    EXPECT_EQ(storeys.size(), all_storeys.size());
+    EXPECT_GE(plan.size(), 4);
+    EXPECT_TRUE(plans.insert(plan).second);
+  });
+}
+
+TEST(Levels, HaveTunnelsAndHazardsOnlyWhereTheyAreDue) {
+  for_each_level([](LevelId level, const LevelLayout& layout) {
+    const auto has_tunnel = [&](Storey storey) {
+      return std::ranges::count(layout.tunnels, storey, &Tunnel::storey) > 0;
+    };
+    const bool both = both_tunnels.contains(level);
+    EXPECT_EQ(has_tunnel(Storey::middle), both || middle_tunnel_only.contains(level));
+    EXPECT_EQ(has_tunnel(Storey::top), both || top_tunnel_only.contains(level));
+    for (const Placement& hazard : layout.hazards) {
+      EXPECT_GE(level.chapter, hazard.kind() == kinds::mayin ? first_chapter_with_mines
+                                                             : first_chapter_with_traps);
+    }
+  });
+}
+
+TEST(Levels, BeforeTheItemChoicePlaceEveryItemKnownSoFar) {
+  for_each_level([](LevelId level, const LevelLayout& layout) {
+    std::vector<Item> known;
+    if (!level.has_item_choice()) {
+      for (const ItemInfo& info : items_of_chapter(level.chapter)) known.push_back(info.item);
+    }
+    EXPECT_EQ(layout.buttons, known);
+  });
+}
+
+}  // namespace
+}  // namespace grimbolt
