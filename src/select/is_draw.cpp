@@ -6,7 +6,7 @@
 #include "data/game_state.h"
 #include "data/kinds.h"
 #include "frontend/common/look.h"
-#include "frontend/progress/potions.h"
+#include "frontend/common/potion_display.h"
 #include "runtime/core/strings.h"
 #include "select/item_cards.h"
 #include "select/select_layout.h"
@@ -53,20 +53,23 @@ constexpr TextStyle item_brief{.font = "font_aciklama"_font,
 
 constexpr Vec2 title_place{517, 139};
 constexpr Vec2 level_place{1192, 54};
-constexpr Vec2 countdown_place{1152, 626};
-constexpr Vec2 potion_count_place{1122, 679};
-constexpr Vec2 potion_place{1176, 678};
-constexpr Vec2 name_place{348, 589};
+constexpr Vec2 name_place{351, 589};
 constexpr Vec2 brief_place{386, 655};  ///< The right end of the middle line.
 constexpr double three_line_spacing = 27;
 constexpr double two_line_spacing = 32;
+
+constexpr PotionDisplay potions{.flask = "spr_is_iksir"_sprite,
+                                .flask_place = {1176, 681},
+                                .count_place = {1122, 679},
+                                .countdown_place = {1152, 626},
+                                .countdown_colour = look::cream};
 
 }  // namespace
 
 void IsDraw::draw(Canvas& canvas) const {
   draw_enemy_panel(canvas);
   draw_labels(canvas);
-  draw_potions(canvas);
+  potions.draw(canvas, game().globals);
   draw_description(canvas);
 }
 
@@ -91,15 +94,6 @@ void IsDraw::draw_labels(Canvas& canvas) const {
   if (choice_.doldu()) {
     canvas.text(game().text("select_ready"_text), select_layout::ready, control_label);
   }
-}
-
-void IsDraw::draw_potions(Canvas& canvas) const {
-  const Globals& globals = game().globals;
-  canvas.sprite("spr_is_iksir"_sprite, {.at = potion_place});
-  canvas.text(std::to_string(globals.iksir), potion_count_place,
-              look::centred("font_menu_item"_font, look::potion_count));
-  canvas.text(potion_countdown_text(globals), countdown_place,
-              look::centred("font_aciklama"_font, look::cream));
 }
 
 void IsDraw::draw_description(Canvas& canvas) const {

@@ -19,7 +19,6 @@ class IsDraw final : public Entity {
   void draw(Canvas& canvas) const override;
   void draw_enemy_panel(Canvas& canvas) const;
   void draw_labels(Canvas& canvas) const;
-  void draw_potions(Canvas& canvas) const;
   void draw_description(Canvas& canvas) const;
 
   LevelId level_;

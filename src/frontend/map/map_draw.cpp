@@ -4,29 +4,32 @@
 
 #include "data/game_state.h"
 #include "frontend/common/look.h"
+#include "frontend/common/potion_display.h"
 #include "frontend/progress/potions.h"
 
 namespace grimbolt {
 namespace {
 
 constexpr Colour label_colour{255, 201, 40};
-constexpr Colour countdown_colour{148, 145, 130};
 
 constexpr TextStyle heading = look::label("font_menu_map"_font);
 constexpr TextStyle control_label = look::label("font_menu_map"_font, label_colour);
 
 constexpr Vec2 title_place{640, 36};
-constexpr Vec2 countdown_place{574, 680};
-constexpr Vec2 potion_place{664, 676};
-constexpr Vec2 potion_count_place{716, 680};
 constexpr Vec2 offer_place = map_start_place - Vec2{52, 0};
+
+constexpr PotionDisplay potions{.flask = "spr_map_iksir"_sprite,
+                                .flask_place = {664, 679},
+                                .count_place = {716, 680},
+                                .countdown_place = {574, 680},
+                                .countdown_colour = {148, 145, 130}};
 
 }  // namespace
 
 void MapDraw::draw(Canvas& canvas) const {
   draw_level_numbers(canvas);
   canvas.text(game().text("map_title"_text), title_place, heading);
-  draw_potions(canvas);
+  potions.draw(canvas, game().globals);
   draw_control_labels(canvas);
 }
 
@@ -34,15 +37,6 @@ void MapDraw::draw_level_numbers(Canvas& canvas) const {
   for (int level = page_.first_level; level <= page_.last_level(); ++level) {
     canvas.text(std::to_string(level), page_.stop_of(level), heading);
   }
-}
-
-void MapDraw::draw_potions(Canvas& canvas) const {
-  const Globals& globals = game().globals;
-  canvas.sprite("spr_map_iksir"_sprite, {.at = potion_place});
-  canvas.text(std::to_string(globals.iksir), potion_count_place,
-              look::centred("font_menu_item"_font, look::potion_count));
-  canvas.text(potion_countdown_text(globals), countdown_place,
-              look::centred("font_aciklama"_font, countdown_colour));
 }
 
 void MapDraw::draw_control_labels(Canvas& canvas) const {

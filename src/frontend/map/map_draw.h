@@ -16,7 +16,6 @@ class MapDraw final : public Entity {
  private:
   void draw(Canvas& canvas) const override;
   void draw_level_numbers(Canvas& canvas) const;
-  void draw_potions(Canvas& canvas) const;
   void draw_control_labels(Canvas& canvas) const;
 
   const MapPage& page_;

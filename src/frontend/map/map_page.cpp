@@ -42,7 +42,7 @@ constexpr Stops power_and_ashes{{
 }};
 // clang-format on
 
-constexpr std::array<Vec2, 3> citadel{{{230, 500}, {490, 560}, {760, 462}}};
+constexpr std::array<Vec2, 3> citadel{{{230, 500}, {490, 560}, {760, 556}}};
 
 constexpr MapPage page(int index, SpriteId landscape, Colour road, std::span<const Vec2> stops) {
   return {.scene_name = scene_names::map_pages.at(index),
