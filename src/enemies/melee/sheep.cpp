@@ -62,7 +62,7 @@ class EnemySheep final : public ZoneEnemy {
     go(toward_hero(), motion.speed());
   }
 
-  void die() override { scene().spawn<Burst>(position, blast); }
+  void die() override { scene().spawn<Burst>(position, blast).facing = facing; }
 
   Pacing pacing_{*this};
   Voice me_{*this};  ///< Its bleat.
