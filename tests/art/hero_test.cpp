@@ -15,7 +15,8 @@ TEST(HeroArt, EveryPoseKeepsStepWithTheLegsAndItsShotsStartAtItsMuzzle) {
   Snapshot shot(BAKED_ASSETS, 1, {1, 1});
   const auto check = [&](const std::string& name, const Muzzle& muzzle) {
     Box foremost;
-    for (const Atlas::Quad& quad : shot.canvas().atlas().quads(SpriteId(name), 0)) {
+    for (const atlas_format::Use use : shot.canvas().atlas().uses(SpriteId(name), 0)) {
+      const Atlas::Quad& quad = shot.canvas().atlas().quad(use);
       const Box part = Atlas::place_of(quad).bounds();
       if (part.right > foremost.right) foremost = part;
     }

@@ -40,7 +40,8 @@ class Studio {
   std::vector<Vec2> places(int frame) const {
     Snapshot shot(path(), 1, {1, 1});
     std::vector<Vec2> places;
-    for (const Atlas::Quad& quad : shot.canvas().atlas().quads(SpriteId("s"), frame)) {
+    for (const atlas_format::Use use : shot.canvas().atlas().uses(SpriteId("s"), frame)) {
+      const Atlas::Quad& quad = shot.canvas().atlas().quad(use);
       places.push_back(Atlas::place_of(quad).bounds().centre());
     }
     return places;

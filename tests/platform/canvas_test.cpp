@@ -51,7 +51,7 @@ void check_blends(DeviceCanvas& canvas, const auto& pixel) {
   for (const BlendCase& blend : blend_cases) {
     fill_rectangle(canvas, patch, ground);
     blend.draw(canvas);
-    canvas.flush();
+    canvas.end_picture();
     EXPECT_THAT(pixel(), IsCloseTo(blend.result)) << blend.name;
   }
 }

@@ -51,7 +51,7 @@ TEST_P(MonkeyTest, BreaksNothingInAMillionSteps) {
       if (step % steps_between_pictures != 0) continue;
       if (random.pick({true, false, false})) canvas.lose_targets();
       local.draw(game, canvas);
-      canvas.flush();
+      canvas.end_picture();
     }
     game.end();
   }

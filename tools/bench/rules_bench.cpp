@@ -35,7 +35,8 @@ struct OfflineGame {
 void all_levels_on_one_core(benchmark::State& state) {
   double steps = 0;
   while (state.KeepRunning()) {
-    for (const Tally& tally : play(content(), {.runs = 1, .jobs = 1})) steps += static_cast<double>(tally.steps);
+    for (const Tally& tally : play(content(), {.runs = 1, .jobs = 1}))
+      steps += static_cast<double>(tally.steps);
   }
   state.counters["steps"] = benchmark::Counter(steps, benchmark::Counter::kIsRate);
 }
@@ -82,16 +83,20 @@ void picture_of_busiest_level(benchmark::State& state) {
     const auto start = Clock::now();
     run.game.step(input);
     run.game.draw(canvas);
-    canvas.flush();
+    canvas.end_picture();
     state.SetIterationTime(times.emplace_back(Seconds(Clock::now() - start).count()));
   }
   std::ranges::sort(times);
   constexpr double nearly_all = 0.99;
-  state.counters["99%_under_s"] = times.at(static_cast<std::size_t>(nearly_all * static_cast<double>(times.size())));
+  state.counters["99%_under_s"] =
+      times.at(static_cast<std::size_t>(nearly_all * static_cast<double>(times.size())));
   state.SetLabel(level.scene_name());
 }
 constexpr int steps_of_a_run = 4'500;
-BENCHMARK(picture_of_busiest_level)->Iterations(steps_of_a_run)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(picture_of_busiest_level)
+    ->Iterations(steps_of_a_run)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 /// Through all scenes in turn, with the save file in memory.
 void change_of_scene(benchmark::State& state) {

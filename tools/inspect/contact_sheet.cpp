@@ -39,7 +39,8 @@ Box zoomed(const Box& box, double zoom) {
 Box extent(const Sprite& sprite, const Atlas& atlas, const SheetStyle& style) {
   Box box = style.plain ? Box{} : sprite.mask.joined({});
   for (int frame = 0; frame < sprite.frames; frame += style.every) {
-    for (const Atlas::Quad& quad : atlas.quads(SpriteId(sprite.name), frame)) {
+    for (const atlas_format::Use use : atlas.uses(SpriteId(sprite.name), frame)) {
+      const Atlas::Quad& quad = atlas.quad(use);
       box = box.joined(Atlas::place_of(quad).bounds());
     }
   }
@@ -54,12 +55,14 @@ Layout lay_out(const std::vector<const Sprite*>& sprites, const SheetStyle& styl
     const Box box = extent(*sprite, ruler.canvas().atlas(), style);
     for (int frame = 0; frame < sprite->frames; frame += style.every) {
       const std::string caption = frame == 0 ? sprite->name : std::to_string(frame);
-      const double width = std::max(box.width(), ruler.canvas().text_size(caption, caption_style).x);
+      const double width =
+          std::max(box.width(), ruler.canvas().text_size(caption, caption_style).x);
       if (pen.x > gap && pen.x + width > usual_width) pen = {gap, layout.size.y};
       const Vec2 origin{std::round(pen.x - box.left), std::round(pen.y + caption_height - box.top)};
       layout.cells.push_back({sprite, frame, caption, pen, origin});
       pen.x += width + gap;
-      layout.size = {std::max(layout.size.x, pen.x), std::max(layout.size.y, origin.y + box.bottom + gap)};
+      layout.size = {std::max(layout.size.x, pen.x),
+                     std::max(layout.size.y, origin.y + box.bottom + gap)};
     }
   }
   return layout;
@@ -70,7 +73,8 @@ void draw_cell(Canvas& canvas, const Cell& cell, const SheetStyle& style) {
   canvas.sprite(SpriteId(cell.sprite->name),
                 {.at = cell.origin, .frame = cell.frame, .scale = {style.zoom, style.zoom}});
   if (style.plain) return;
-  outline_rounded(canvas, zoomed(cell.sprite->mask, style.zoom).moved(cell.origin), 0, 1, mask_colour);
+  outline_rounded(canvas, zoomed(cell.sprite->mask, style.zoom).moved(cell.origin), 0, 1,
+                  mask_colour);
   for (const Vec2 arm : {Vec2{8, 2}, Vec2{2, 8}}) {
     fill_rectangle(canvas, Box::around(cell.origin, arm), origin_colour);
   }

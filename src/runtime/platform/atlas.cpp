@@ -41,7 +41,9 @@ class Reader {
   std::size_t bytes_left_ = 0;
 };
 
-bool lies_within(format::Run run, std::size_t size) { return std::size_t{run.first} + run.count <= size; }
+bool lies_within(format::Run run, std::size_t size) {
+  return std::size_t{run.first} + run.count <= size;
+}
 
 std::unique_ptr<Texture> load_page(Device& device, Reader& file, format::Page page) {
   file.expect(page.width > 0 && page.height > 0);
@@ -66,20 +68,22 @@ Atlas::Atlas(Device& device, const std::string& asset_folder) {
     sprites_[sprite.name_hash] = sprite.frames;
   }
   frames_ = file.table<format::Run>(header.frames);
-  for (const format::Run frame : frames_) file.expect(lies_within(frame, header.quads));
+  for (const format::Run frame : frames_) file.expect(lies_within(frame, header.uses));
+  uses_ = file.table<format::Use>(header.uses);
+  for (const format::Use use : uses_) file.expect(use < header.quads);
   quads_ = file.table<Quad>(header.quads);
   for (const Quad& quad : quads_) file.expect(quad.page < header.pages);
   for (const format::Page page : pages) pages_.push_back(load_page(device, file, page));
 }
 
-std::span<const Atlas::Quad> Atlas::quads(SpriteId sprite, int frame) const {
+std::span<const format::Use> Atlas::uses(SpriteId sprite, int frame) const {
   const auto found = sprites_.find(sprite.hash());
   if (found == sprites_.end()) {
     throw AssetError(format::file_name, std::string("unknown sprite ").append(sprite.text()));
   }
   const int count = static_cast<int>(found->second.count);
   const format::Run run = frames_[found->second.first + (frame % count + count) % count];
-  return std::span(quads_).subspan(run.first, run.count);
+  return std::span(uses_).subspan(run.first, run.count);
 }
 
 }  // namespace grimbolt

@@ -22,18 +22,21 @@ class Atlas {
   Atlas(Device& device, const std::string& asset_folder);
 
   /// The frame wraps round the sprite's count. Throws an `AssetError` for an unknown sprite.
-  std::span<const Quad> quads(SpriteId sprite, int frame) const;
+  std::span<const atlas_format::Use> uses(SpriteId sprite, int frame) const;
+  const Quad& quad(atlas_format::Use use) const { return quads_[use]; }
   const Texture& page(const Quad& quad) const { return *pages_[quad.page]; }
 
   /// Takes the unit square to where the quad lies round its sprite's origin.
   static Affine place_of(const Quad& quad) {
-    return {{quad.across.x, quad.across.y}, {quad.down.x, quad.down.y}, {quad.corner.x, quad.corner.y}};
+    return {
+        {quad.across.x, quad.across.y}, {quad.down.x, quad.down.y}, {quad.corner.x, quad.corner.y}};
   }
 
  private:
   std::vector<std::unique_ptr<Texture>> pages_;
   std::unordered_map<std::uint64_t, atlas_format::Run> sprites_;
   std::vector<atlas_format::Run> frames_;
+  std::vector<atlas_format::Use> uses_;
   std::vector<Quad> quads_;
 };
 

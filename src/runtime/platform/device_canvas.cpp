@@ -75,6 +75,11 @@ void DeviceCanvas::reload() {
   typesetter_ = std::make_unique<Typesetter>(device_, asset_folder_);
 }
 
+void DeviceCanvas::end_picture() {
+  flush();
+  typesetter_->end_picture();
+}
+
 void DeviceCanvas::flush() {
   if (!batch_.empty()) device_.draw(batch_, batch_texture_, batch_mixing_);
   batch_.clear();
@@ -102,7 +107,8 @@ void DeviceCanvas::sprite(SpriteId sprite, const Pose& pose) {
   const Affine place = Affine::moving(pose.at * density()) * Affine::turning(pose.angle) *
                        Affine::scaling(pose.scale * density());
   const Colour tint = product(pose.tint, colours::white.faded(std::clamp(pose.opacity, 0.0, 1.0)));
-  for (const Atlas::Quad& quad : atlas_->quads(sprite, pose.frame)) {
+  for (const atlas_format::Use use : atlas_->uses(sprite, pose.frame)) {
+    const Atlas::Quad& quad = atlas_->quad(use);
     const Blend blend = quad.glows ? Blend::add : pose.blend;
     begin_batch(&atlas_->page(quad), mixing_of(blend));
     add_quad(place * Atlas::place_of(quad), {quad.from.x, quad.from.y, quad.to.x, quad.to.y},
@@ -130,7 +136,8 @@ void DeviceCanvas::text(std::string_view utf8, Vec2 at, const TextStyle& style) 
   }
 }
 
-void DeviceCanvas::draw_line(std::string_view text, Vec2 at, const TextStyle& style, bool outlined) {
+void DeviceCanvas::draw_line(std::string_view text, Vec2 at, const TextStyle& style,
+                             bool outlined) {
   const Colour colour = outlined ? style.outline : style.colour;
   if (colour.alpha == 0) return;
   const Typesetter::Line& line = typesetter_->line(style.font, text, density(), outlined);
@@ -164,7 +171,7 @@ void DeviceCanvas::draw_into(RenderTarget* target) {
 void DeviceCanvas::overlay(const RenderTarget& target, Blend blend) {
   stamp(static_cast<const Target&>(target).texture(),
         {0, 0, view.width() * density(), view.height() * density()}, colours::white,
- blend == Blend::normal ? Mixing::over_layer : mixing_of(blend));
+        blend == Blend::normal ? Mixing::over_layer : mixing_of(blend));
 }
 
 }  // namespace grimbolt

@@ -19,7 +19,7 @@ class DeviceCanvas final : public Canvas {
   /// How many pixels make a view unit.
   void set_density(double density) { density_ = density; }
   /// Hands the device what is still waiting; a picture is not whole before this.
-  void flush();
+  void end_picture();
   /// For when the device has wiped its targets: all that were made so far read as lost.
   void lose_targets() { ++generation_; }
   /// For when the device has wiped all its textures.
@@ -40,6 +40,7 @@ class DeviceCanvas final : public Canvas {
 
   /// Targets have one pixel to a unit on every display.
   double density() const { return into_target_ ? 1 : density_; }
+  void flush();
   void begin_batch(const Texture* texture, Mixing mixing);
   void add_quad(const Affine& place, const Box& source, Colour colour);
   /// Draws a whole texture at once, for it may be gone by the time a batch would end.

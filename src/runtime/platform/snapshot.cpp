@@ -14,7 +14,7 @@ Snapshot::Snapshot(const std::string& asset_folder, double zoom, Vec2 size)
 }
 
 const Image& Snapshot::picture() {
-  canvas_.flush();
+  canvas_.end_picture();
   return device_.picture();
 }
 

@@ -9,16 +9,15 @@ namespace grimbolt {
 namespace {
 
 constexpr const char* list_file = "fonts.toml";
-/// More than any one picture shows, outlines included.
-constexpr std::size_t recent_lines = 160;
 
 }  // namespace
 
 Typesetter::Typesetter(Device& device, const std::string& asset_folder) : device_(device) {
   for (const auto& [name, entry] : Node::load(asset_folder + "/" + list_file).entries()) {
     entry.allow_only({"face", "size", "outline"});
-    fonts_[FontId(name)] = std::make_unique<Font>(asset_folder + "/fonts/" + entry["face"].text(),
-                                                  entry["size"].number(), entry["outline"].number());
+    fonts_[FontId(name)] =
+        std::make_unique<Font>(asset_folder + "/fonts/" + entry["face"].text(),
+                               entry["size"].number(), entry["outline"].number());
   }
 }
 
@@ -35,11 +34,13 @@ const Typesetter::Line& Typesetter::line(FontId id, std::string_view text, doubl
 
   auto aged = ageing_.extract(key);
   Line line = aged ? std::move(aged.mapped()) : render(id, text, density, outlined);
-  if (recent_.size() >= recent_lines) ageing_ = std::exchange(recent_, {});
   return recent_.emplace(std::move(key), std::move(line)).first->second;
 }
 
-Typesetter::Line Typesetter::render(FontId id, std::string_view text, double density, bool outlined) {
+void Typesetter::end_picture() { ageing_ = std::exchange(recent_, {}); }
+
+Typesetter::Line Typesetter::render(FontId id, std::string_view text, double density,
+                                    bool outlined) {
   const auto [image, anchor, width] = font(id).render(text, density, outlined);
   Line line{.size = Vec2(image.width, image.height), .anchor = anchor, .width = width};
   if (!image.pixels.empty()) {

@@ -29,8 +29,10 @@ class Typesetter {
 
   /// Throws an `AssetError` for an unknown font.
   Font& font(FontId id);
-  /// Good until the next call.
+  /// Good until the picture ends.
   const Line& line(FontId id, std::string_view text, double density, bool outlined);
+  /// Forgets the lines that this picture has not shown.
+  void end_picture();
 
  private:
   using Key = std::tuple<std::uint64_t, double, bool, std::string>;
@@ -40,7 +42,7 @@ class Typesetter {
   Device& device_;
   NameMap<FontId, std::unique_ptr<Font>> fonts_;
   std::map<Key, Line> recent_;
-  std::map<Key, Line> ageing_;  ///< Dropped when `recent_` is next full, unless asked for before.
+  std::map<Key, Line> ageing_;  ///< Those of the last picture that this one has not asked for yet.
 };
 
 }  // namespace grimbolt

@@ -89,7 +89,7 @@ void Window::show(const std::function<void(Canvas&)>& draw) {
   SDL_RenderSetViewport(renderer, &viewport);
   canvas_.set_density(letterbox.scale());
   draw(canvas_);
-  canvas_.flush();
+  canvas_.end_picture();
   // SDL would measure the fingers' places by a viewport that was left set.
   SDL_RenderSetViewport(renderer, nullptr);
   SDL_RenderPresent(renderer);

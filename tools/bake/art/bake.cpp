@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <array>
+#include <bit>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -44,23 +46,44 @@ format::Quad stored(const Quad& quad, const Image& page) {
           .glows = quad.glows};
 }
 
+/// Holds each different quad once.
+class QuadTable {
+ public:
+  format::Use use(const format::Quad& quad) {
+    const auto [entry, is_new] = known_.emplace(std::bit_cast<Bytes>(quad), count(quads_));
+    if (is_new) quads_.push_back(quad);
+    return entry->second;
+  }
+  const std::vector<format::Quad>& quads() const { return quads_; }
+
+ private:
+  using Bytes = std::array<std::uint32_t, sizeof(format::Quad) / sizeof(std::uint32_t)>;
+
+  std::map<Bytes, format::Use> known_;
+  std::vector<format::Quad> quads_;
+};
+
 void save_atlas(const std::string& path, const std::vector<Image>& images,
                 const std::vector<BakedSprite>& baked) {
   std::vector<format::Page> pages;
   std::vector<format::Sprite> sprites;
   std::vector<format::Run> frames;
-  std::vector<format::Quad> quads;
+  std::vector<format::Use> uses;
+  QuadTable table;
   for (const Image& image : images) pages.push_back({image.width, image.height});
   for (const BakedSprite& sprite : baked) {
     sprites.push_back({SpriteId(sprite.name).hash(), {count(frames), count(sprite.frames)}});
     for (const Quads& frame : sprite.frames) {
-      frames.push_back({count(quads), count(frame)});
-      for (const Quad& quad : frame) quads.push_back(stored(quad, images[quad.region.page]));
+      frames.push_back({count(uses), count(frame)});
+      for (const Quad& quad : frame)
+        uses.push_back(table.use(stored(quad, images[quad.region.page])));
     }
   }
+  const std::vector<format::Quad>& quads = table.quads();
   const format::Header header[] = {
-      {format::version, count(pages), count(sprites), count(frames), count(quads)}};
-  std::vector blocks{bytes(header), bytes(pages), bytes(sprites), bytes(frames), bytes(quads)};
+      {format::version, count(pages), count(sprites), count(frames), count(uses), count(quads)}};
+  std::vector blocks{bytes(header), bytes(pages), bytes(sprites),
+                     bytes(frames), bytes(uses),  bytes(quads)};
   for (const Image& image : images) blocks.push_back(bytes(image.pixels));
   save(path, blocks);
 }
