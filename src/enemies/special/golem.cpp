@@ -3,6 +3,7 @@
 #include "enemies/habits.h"
 #include "enemies/special/rocks.h"
 #include "enemies/zone_enemy.h"
+#include "world/effects/burst.h"
 
 namespace grimbolt {
 namespace {
@@ -50,6 +51,11 @@ constexpr Choices throw_elevations{15, 20, 25, 30, 35, 40};
 constexpr Choices throw_speeds{15, 18, 21, 24, 27, 30, 33, 36, 39};
 
 constexpr int stones = 15;
+constexpr BurstType collapse{.kind = Kind("golem_collapse"),
+                             .sprite = "spr_golem_collapse"_sprite,
+                             .sound = {},
+                             .speed = 1,
+                             .depth = depths::enemy};
 
 /// The rock golem: the slowest and toughest of all. It throws rocks as it plods up to the hero.
 /// Once his knife has found it, it strikes back; the hero sees that by its sprite.
@@ -91,6 +97,7 @@ class EnemyGolem final : public ZoneEnemy {
   }
 
   void die() override {
+    scene().spawn<Burst>(position, collapse).facing = facing;
     for (int stone = 0; stone < stones; ++stone) {
       scene().spawn<EnemyGolemDie>(position, opposite(degisken().playerscale));
     }
