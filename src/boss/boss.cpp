@@ -45,14 +45,14 @@ constexpr Colour life_bar_colour{255, 255, 0};
 /// and his life. He paces a short beat until the hero comes, then stands his ground and fires.
 class Boss final : public Enemy {
  public:
-  Boss() : Enemy(kinds::boss, 0, boss_hurts) {}
+  Boss() : Enemy(kinds::boss, boss_hurts) {}
 
  private:
   void arrive() override {
-    start_ = boss_of(degisken().level);
-    vitals().life = start_.life;
-    interval_ =
-        start_.weapon == Weapon::bazooka ? rocket_interval : roll_interval(start_.weapon, random());
+    const LevelBoss start = boss_of(degisken().level);
+    silah_id_ = start.weapon;
+    vitals().life = bl_ = start.life;
+    interval_ = silah_id_ == Weapon::bazooka ? rocket_interval : roll_interval(silah_id_, random());
     set_sprite(arms().body);
     scene().spawn<Legs>(position, boss_bacak, arms().legs, *this);
   }
@@ -76,22 +76,24 @@ class Boss final : public Enemy {
   }
 
   void fight() {
-    go(Facing::right, 0);
+    motion.set(0, direction::right);
     animation.hold(0);
     if (reload_.pass(interval_)) gun_boss();
   }
 
+  /// One shot. The hero always comes from the right.
   void gun_boss() {
     const bool lit = scene().exists(kinds::lamba, boss_zone);
-    fire(*this, {.weapon = start_.weapon,
+    fire(*this, {.weapon = silah_id_,
+                 .side = Facing::right,
                  .muzzle = arms().muzzle,
                  .flash = arms().flash,
                  .elevations = lit ? arms().aim.lit : arms().aim.dark,
                  .bullet = kinds::bullet_boss_1});
   }
 
-  void die() override {
-    game().achievements().boss_defeated(start_.weapon);
+  void leave_remains() override {
+    game().achievements().boss_defeated(silah_id_);
     emit(pt_boss, stars, position);
     play("snd_boss_die"_sound);
   }
@@ -99,13 +101,16 @@ class Boss final : public Enemy {
   void draw(Canvas& canvas) const override {
     Enemy::draw(canvas);
     if (!high_graphics()) return;
-    const double percent = std::round(100 * life() / start_.life);
-    draw_bar(canvas, life_bar.moved(position), percent, {.fill = life_bar_colour});
+    draw_bar(canvas, life_bar.moved(position), boss_can_round(), {.fill = life_bar_colour});
   }
 
-  const BossArms& arms() const { return arsenal[start_.weapon]; }
+  /// What is left of his life, in whole percent.
+  double boss_can_round() const { return std::round(100 * life() / bl_); }
 
-  LevelBoss start_{};
+  const BossArms& arms() const { return arsenal[silah_id_]; }
+
+  Weapon silah_id_ = Weapon::pistol;  ///< His weapon.
+  int bl_ = 0;                        ///< The life that he began with.
   int interval_ = 0;
   Pacing pacing_{*this};
   Reload reload_{*this};

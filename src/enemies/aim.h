@@ -20,6 +20,9 @@ constexpr double elevated(Facing side, double degrees) {
   return direction_of(side) + forward(side) * degrees;
 }
 
+/// An offset that is given for the right side, as it lies on that side.
+constexpr Vec2 on_side(Facing side, Vec2 offset) { return {forward(side) * offset.x, offset.y}; }
+
 /// Sends a shot on its way, turned the way it flies.
 void launch(Entity& shot, double speed, double direction);
 

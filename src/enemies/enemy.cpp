@@ -8,7 +8,7 @@ constexpr int mark_duration = 450;
 
 }  // namespace
 
-Enemy::Enemy(Kind kind, int number, const Hurts& hurts)
+Enemy::Enemy(Kind kind, const Hurts& hurts, int number)
     : LevelEntity(kind, number), vitals_(*this, hurts), mark_height_(hurts.mark_height) {}
 
 void Enemy::on_create() {
@@ -24,15 +24,26 @@ void Enemy::on_tap() {
 }
 
 void Enemy::on_step() {
-  if (life() <= 0) {
+  if (life() > 0) {
+    act();
+  } else {
     die();
-    remove();
-    if (geri_) geri_->remove();
-    return;
   }
-  act();
-  if (geri_) geri_->position.x = position.x;
-  vitals_.check_floor();
+  if (geri_) carry_mark();
+  vitals_.check_floor();  // Also in its last step: the mine that kills it draws blood once more.
+}
+
+void Enemy::carry_mark() {
+  if (life() > 0) {
+    geri_->position.x = position.x;
+  } else {
+    geri_->remove();
+  }
+}
+
+void Enemy::die() {
+  leave_remains();
+  remove();
 }
 
 void Enemy::go(Facing way, double speed) {
@@ -40,8 +51,8 @@ void Enemy::go(Facing way, double speed) {
   motion.set(speed, direction_of(way));
 }
 
-void Enemy::face_motion() {
-  facing = motion.direction() == direction::left ? Facing::left : Facing::right;
+Facing Enemy::heading() const {
+  return motion.direction() == direction::left ? Facing::left : Facing::right;
 }
 
 void Enemy::perform(SpriteId action) {

@@ -11,6 +11,8 @@ namespace grimbolt {
 class Enemy : public LevelEntity {
  public:
   double life() const { return vitals_.life; }
+  /// The way it moves, or last moved. Its picture may turn a step later.
+  Facing heading() const;
 
   // For the parts that a kind is made of.
   using Entity::on_contact;
@@ -18,20 +20,22 @@ class Enemy : public LevelEntity {
   using Entity::random;
 
  protected:
-  Enemy(Kind kind, int number, const Hurts& hurts);
+  Enemy(Kind kind, const Hurts& hurts, int number = 0);
 
   /// Takes its place and rolls what it keeps for life.
   virtual void arrive() = 0;
   /// One step of its life.
   virtual void act() = 0;
-  /// Leaves what is left of it; it is removed right after.
-  virtual void die() = 0;
+  /// Leaves what is left of it: a corpse, a blast, a cry.
+  virtual void leave_remains() = 0;
+
+  void die();
 
   Vitals& vitals() { return vitals_; }
 
   /// Faces that way and moves that way.
   void go(Facing way, double speed);
-  void face_motion();
+  void face_motion() { facing = heading(); }
   /// Changes to another action, from its first frame.
   void perform(SpriteId action);
 
@@ -39,6 +43,8 @@ class Enemy : public LevelEntity {
   void on_create() final;
   void on_tap() final;
   void on_step() final;
+
+  void carry_mark();
 
   Vitals vitals_;
   double mark_height_;

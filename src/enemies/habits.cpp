@@ -7,6 +7,7 @@ constexpr double look_ahead = 5;
 constexpr double earshot = 240;
 constexpr int shortest_breath = 15;
 constexpr int longest_breath = 21;
+constexpr int atis_hizi = 2;  ///< How many times as long a slowed enemy takes to reload.
 
 }  // namespace
 
@@ -15,7 +16,7 @@ bool Pacing::steer() {
   const bool picks = alarm0_.pass(patience_);
   if (picks) motion.set_direction(enemy_.random().pick({direction::left, direction::right}));
 
-  const Facing way = motion.direction() == direction::left ? Facing::left : Facing::right;
+  const Facing way = enemy_.heading();
   if (enemy_.touches(kinds::kapi_kolon, {forward(way) * look_ahead, 0})) {
     motion.set_direction(direction_of(opposite(way)));
   }
@@ -31,6 +32,10 @@ void Voice::clamour(SoundId sound) {
   if (!ses_.is_open()) return;
   ses_.close_for(enemy_.random().between(shortest_breath, longest_breath));
   enemy_.play(sound);
+}
+
+bool Reload::pass(int interval) {
+  return e_ates_.pass(enemy_.degisken().dusman_atis_hizi ? atis_hizi * interval : interval);
 }
 
 }  // namespace grimbolt

@@ -46,9 +46,7 @@ class Reload {
   explicit Reload(const Enemy& enemy) : enemy_(enemy), e_ates_(enemy) {}
 
   /// True if the wait is over; the next one then begins.
-  bool pass(int interval) {
-    return e_ates_.pass(enemy_.degisken().dusman_atis_hizi ? 2 * interval : interval);
-  }
+  bool pass(int interval);
 
  private:
   const Enemy& enemy_;

@@ -9,7 +9,7 @@ namespace grimbolt {
 /// attacks. The hero always comes in from the same side of a floor, so it never looks for him.
 class ZoneEnemy : public Enemy {
  protected:
-  using Enemy::Enemy;
+  ZoneEnemy(Kind kind, int zone, const Hurts& hurts) : Enemy(kind, hurts, zone) {}
 
   void act() override;
   virtual void patrol() = 0;
@@ -18,6 +18,8 @@ class ZoneEnemy : public Enemy {
   int zone() const { return number(); }
   Storey storey() const { return storey_of_zone(zone()); }
   Facing toward_hero() const { return opposite(way_along(storey())); }
+  /// Sets its course for the hero; its picture follows in the next step.
+  void turn_to_hero() { motion.set_direction(direction_of(toward_hero())); }
   /// Whether it overlaps the hero by more than that.
   bool reaches_hero(double overlap) const;
   /// For the kinds that the knife hurts only while the hero is seen to stab.

@@ -49,7 +49,7 @@ constexpr Box falling_bullet = Box::around({}, {4, 4});
 /// down at the hero when he walks beneath. It drops out of the air once he has risen above it.
 class EnemyDrone final : public Enemy {
  public:
-  EnemyDrone() : Enemy(kinds::enemy_drone, 0, drone_hurts) {}
+  EnemyDrone() : Enemy(kinds::enemy_drone, drone_hurts) {}
 
  private:
   void arrive() override {
@@ -64,14 +64,12 @@ class EnemyDrone final : public Enemy {
   void act() override {
     face_motion();
     pacing_.steer();
-    buzz_.idle("snd_drone_buzz"_sound, buzz_silence);
+    ses_.idle("snd_drone_buzz"_sound, buzz_silence);
     if (distance_to(kinds::player_body) <= fire_range && e_ates_.pass(fire_interval)) gun_drone();
-    if (position.y > degisken().playery) {
-      die();
-      remove();
-    }
+    if (position.y > degisken().playery) die();
   }
 
+  /// One shot, if the hero walks on its floor.
   void gun_drone() {
     if (!floor_ || degisken().playery != walking_y[*floor_]) return;
     const Vec2 from = ahead(muzzle);
@@ -82,14 +80,14 @@ class EnemyDrone final : public Enemy {
     play("snd_drone_ates"_sound);
   }
 
-  void die() override {
+  void leave_remains() override {
     play("snd_drone_die"_sound);
     emit_on_high(pt_drone, shards, position);
   }
 
   std::optional<Storey> floor_;
   Pacing pacing_{*this};
-  Voice buzz_{*this};
+  Voice ses_{*this};    ///< Its buzz.
   Gate e_ates_{*this};  ///< Between two shots; the enemy-slow item does not reach it.
 };
 

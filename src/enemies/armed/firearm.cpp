@@ -23,13 +23,13 @@ int roll_interval(Weapon weapon, Random& random) {
 
 void fire(Enemy& shooter, const Volley& volley) {
   const bool scatters = volley.weapon == Weapon::shotgun || volley.weapon == Weapon::fast_shotgun;
-  const Vec2 muzzle = shooter.ahead(volley.muzzle);
+  const Vec2 muzzle = shooter.position + on_side(volley.side, volley.muzzle);
   for (int left = scatters ? shotgun_pellets : 1; left > 0; --left) {
     Entity& shot = spawn_shot(shooter.scene(), muzzle, volley);
-    launch(shot, shot_speed, elevated(shooter.facing, volley.elevations.pick(shooter.random())));
+    launch(shot, shot_speed, elevated(volley.side, volley.elevations.pick(shooter.random())));
     shot.depth = shooter.depth;
   }
-  shooter.emit(pt_ates, 1, shooter.ahead(volley.flash));
+  shooter.emit(pt_ates, 1, shooter.position + on_side(volley.side, volley.flash));
   shooter.play(shot_sounds[volley.weapon]);
 }
 

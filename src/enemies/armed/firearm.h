@@ -6,9 +6,10 @@
 
 namespace grimbolt {
 
-/// One pull of an enemy's trigger. Its points are given for a shooter who faces right.
+/// One pull of an enemy's trigger. Its points are given for a shot to the right.
 struct Volley {
   Weapon weapon;
+  Facing side;
   Vec2 muzzle;
   Vec2 flash = muzzle;
   Choices elevations;

@@ -82,16 +82,21 @@ class EnemyBody final : public ZoneEnemy {
 
  private:
   void arrive() override {
-    silah_id_ = soldier_weapon(degisken().level, random().between(1, weapon_roll_sides));
+    sprite_secimi();
     interval_ = roll_interval(silah_id_, random());
     spd_ = patrol_speeds.roll(random());
     const int roll = random().between(0, styles.back().up_to);
     hareket_ = *std::ranges::lower_bound(styles, roll, {}, &Style::up_to);
 
-    set_sprite(uniform().standing);
     take_lane(lanes::soldier);
     bacak_ = scene().spawn<Legs>(position, enemy_bacak, uniform().legs, *this);
     take_shown_stabs();
+  }
+
+  /// Draws his weapon from the level's mix, and the look that goes with it.
+  void sprite_secimi() {
+    silah_id_ = soldier_weapon(degisken().level, random().between(1, weapon_roll_sides));
+    set_sprite(uniform().standing);
   }
 
   void act() override {
@@ -106,18 +111,23 @@ class EnemyBody final : public ZoneEnemy {
 
   void attack() override {
     if (zone() == timid_zone && reaches_hero(stopping_overlap)) return;
+    enemy_hareket();
+    if (reload_.pass(interval_)) fire(*this, gun_enemy(*this, silah_id_, comelik_));
+  }
+
+  /// Turns to the hero and moves as his style says.
+  void enemy_hareket() {
     go(toward_hero(), 0);
     switch (distance_to(degisken().hero_position()) >= far_from ? hareket_.far : hareket_.near) {
       case Move::walk: walk(marching_speed); break;
       case Move::stand: halt(); break;
       case Move::crouch: crouch(); break;
     }
-    if (reload_.pass(interval_)) fire(*this, gun_enemy(*this, silah_id_, stance_));
   }
 
   /// With the hero dead, he wanders about unless he is on his knee.
   void stand_down() {
-    if (stance_ == Stance::crouching) return halt();
+    if (comelik_ == Stance::crouching) return halt();
     face_motion();
     walk(marching_speed);
     pacing_.steer();
@@ -135,12 +145,12 @@ class EnemyBody final : public ZoneEnemy {
 
   void crouch() {
     halt();
-    stance_ = Stance::crouching;
+    comelik_ = Stance::crouching;
     set_sprite(uniform().crouching);
     if (bacak_) bacak_->remove();
   }
 
-  void die() override {
+  void leave_remains() override {
     const Lie lie{.facing = toward_hero(), .depth = depth};
     scene().spawn<Corpse>(position, corpse, random().pick(uniform().falls), lie);
     if (uniform().hat) scene().spawn<Debris>(position + crown, hat, uniform().hat, lie);
@@ -150,10 +160,10 @@ class EnemyBody final : public ZoneEnemy {
 
   Weapon silah_id_ = Weapon::pistol;  ///< His weapon.
   int interval_ = 0;
-  double spd_ = 0;   ///< His speed on patrol.
-  Style hareket_{};  ///< His way of fighting.
-  Stance stance_ = Stance::standing;
-  Ref<> bacak_;  ///< His legs, until he kneels.
+  double spd_ = 0;                     ///< His speed on patrol.
+  Style hareket_{};                    ///< His way of fighting.
+  Stance comelik_ = Stance::standing;  ///< Once he has knelt, he stays down.
+  Ref<> bacak_;                        ///< His legs, until he kneels.
   Pacing pacing_{*this};
   Reload reload_{*this};
 };

@@ -89,7 +89,7 @@ Volley gun_enemy(const Enemy& soldier, Weapon weapon, Stance stance) {
   }
   if (weapon == Weapon::fast_shotgun && !crouching && !lit) muzzle.y = fast_shotgun_dark_dy;
 
-  return {.weapon = weapon, .muzzle = muzzle, .elevations = elevations};
+  return {.weapon = weapon, .side = soldier.facing, .muzzle = muzzle, .elevations = elevations};
 }
 
 }  // namespace grimbolt

@@ -59,16 +59,18 @@ class EnemyKopek final : public ZoneEnemy {
 
   void attack() override {
     saldir_.clamour("snd_dog_attack"_sound);
-    go(toward_hero(), reaches_hero(stopping_overlap) ? 0 : attack_speed);
+    if (reaches_hero(stopping_overlap)) return motion.set_speed(0);
+    turn_to_hero();
+    motion.set_speed(attack_speed);
   }
 
   void bite() {
-    motion.set_direction(direction_of(toward_hero()));
+    turn_to_hero();
     set_sprite("spr_dog_saldiri"_sprite);
     vitals().take_stab();
   }
 
-  void die() override {
+  void leave_remains() override {
     const Lie lie{.facing = toward_hero(), .depth = corpse_depth(lanes::dog[storey()], position.y)};
     scene().spawn<Corpse>(position, corpse, "spr_enemy_kopek_die"_sprite, lie);
   }

@@ -46,10 +46,7 @@ class EnemySheep final : public ZoneEnemy {
     take_lane(lanes::sheep);
     animation.speed = speeds.roll(random());
     motion.set_speed(animation.speed);
-    on_contact(kinds::player_body, [this](Entity& /*hero*/) {
-      die();
-      remove();
-    });
+    on_contact(kinds::player_body, [this](Entity& /*hero*/) { die(); });
   }
 
   void patrol() override {
@@ -62,7 +59,7 @@ class EnemySheep final : public ZoneEnemy {
     go(toward_hero(), motion.speed());
   }
 
-  void die() override { scene().spawn<Burst>(position, blast).facing = facing; }
+  void leave_remains() override { scene().spawn<Burst>(position, blast).facing = facing; }
 
   Pacing pacing_{*this};
   Voice me_{*this};  ///< Its bleat.

@@ -82,12 +82,13 @@ class EnemyZombi final : public ZoneEnemy {
   void bite() {
     const double gap = forward(toward_hero()) * (degisken().playerx - position.x);
     if (gap >= bite_range[storey()]) return;
-    motion.set(0, direction_of(toward_hero()));
+    turn_to_hero();
+    motion.set_speed(0);
     perform("spr_enemy_zombi_saldiri"_sprite);
     vitals().take_stab();
   }
 
-  void die() override {
+  void leave_remains() override {
     const double hero_y = degisken().playery;
     const bool faces_left = hero_y >= middle_floor_top && hero_y <= middle_floor_bottom;
     const Lie lie{.facing = faces_left ? Facing::left : Facing::right,

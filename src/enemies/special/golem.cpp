@@ -79,24 +79,27 @@ class EnemyGolem final : public ZoneEnemy {
   void patrol() override {
     set_sprite("spr_enemy_golem"_sprite);
     if (pacing_.steer()) motion.set_speed(spd_);
-    growl_.idle("snd_golem_growl"_sound);
+    ses_.idle("snd_golem_growl"_sound);
   }
 
   void attack() override {
     const bool in_reach = reaches_hero(stopping_overlap);
-    go(toward_hero(), in_reach ? 0 : attack_speed);
-    if (!in_reach && reload_.pass(throw_interval)) throw_rock();
+    turn_to_hero();
+    motion.set_speed(in_reach ? 0 : attack_speed);
+    if (!in_reach && reload_.pass(throw_interval)) gun_golem_kaya();
   }
 
-  void throw_rock() {
-    auto& rock = scene().spawn<Kaya>(ahead(hand));
-    rock.facing = facing;
+  /// Throws a rock.
+  void gun_golem_kaya() {
+    const Facing side = toward_hero();
+    auto& rock = scene().spawn<Kaya>(position + on_side(side, hand));
+    rock.facing = side;
     rock.depth = depth - 1;
-    rock.motion.set_direction(elevated(facing, throw_elevations.pick(random())));
+    rock.motion.set_direction(elevated(side, throw_elevations.pick(random())));
     rock.motion.set_speed(throw_speeds.pick(random()));
   }
 
-  void die() override {
+  void leave_remains() override {
     scene().spawn<Burst>(position, collapse).facing = facing;
     for (int stone = 0; stone < stones; ++stone) {
       scene().spawn<EnemyGolemDie>(position, opposite(degisken().playerscale));
@@ -105,7 +108,7 @@ class EnemyGolem final : public ZoneEnemy {
 
   double spd_ = 0;  ///< Its speed on patrol.
   Pacing pacing_{*this, patience};
-  Voice growl_{*this};
+  Voice ses_{*this};  ///< Its growl.
   Reload reload_{*this};
 };
 

@@ -41,6 +41,8 @@ constexpr int voice_silence = 120;
 constexpr double attack_speed = 0.6;
 constexpr double stopping_overlap = 15;
 
+enum class Style { walker, thrower };
+
 /// A roll from 0 up to the first makes him a walker, and any higher one a thrower.
 constexpr int walker_up_to = 50;
 constexpr int highest_roll = 100;
@@ -83,7 +85,7 @@ class EnemyGuard final : public ZoneEnemy {
     take_lane(lanes::guard);
     alarm1_ = throw_intervals.pick(random());
     spd_ = patrol_speeds.roll(random());
-    walks_ = random().between(0, highest_roll) <= walker_up_to;
+    hareket_ = random().between(0, highest_roll) <= walker_up_to ? Style::walker : Style::thrower;
   }
 
   void act() override {
@@ -97,26 +99,31 @@ class EnemyGuard final : public ZoneEnemy {
       motion.set_speed(spd_);
       animation.speed = spd_ + gait_over_speed;
     }
-    voice_.idle("snd_guard_voice"_sound, voice_silence);
+    ses_.idle("snd_guard_voice"_sound, voice_silence);
   }
 
   void attack() override {
     if (reaches_hero(stopping_overlap)) return;
-    go(toward_hero(), walks_ ? attack_speed : 0);
-    if (!walks_) {
-      set_sprite("spr_guard_firlat"_sprite);
-      animation.speed = throwing_gait;
-    }
-    if (reload_.pass(alarm1_)) throw_axe();
+    guard_hareket();
+    if (reload_.pass(alarm1_)) gun_guard();
   }
 
-  void throw_axe() {
+  /// Marches at the hero, or takes his stand.
+  void guard_hareket() {
+    if (hareket_ == Style::walker) return go(toward_hero(), attack_speed);
+    go(toward_hero(), 0);
+    set_sprite("spr_guard_firlat"_sprite);
+    animation.speed = throwing_gait;
+  }
+
+  /// Throws an axe.
+  void gun_guard() {
     auto& axe = scene().spawn<Balta>(ahead(hand));
     axe.depth = depth - 1;
     const Choices& elevations = fight_is_lit(*this) ? axe_aim.lit : axe_aim.dark;
     launch(axe, axe_speed, elevated(facing, elevations.pick(random())));
     play("snd_axe_throw"_sound);
-    if (!walks_) animation.frame = 0;
+    if (hareket_ == Style::thrower) animation.frame = 0;  // His arm keeps time with the axes.
   }
 
   void trade_blows() {
@@ -124,19 +131,19 @@ class EnemyGuard final : public ZoneEnemy {
     if (!vitals().take_stab()) return;
     perform("spr_enemy_guard_saldiri"_sprite);
     animation.speed = 1;
-    motion.set_direction(direction_of(toward_hero()));
+    turn_to_hero();
   }
 
-  void die() override {
+  void leave_remains() override {
     const Lie lie{.facing = toward_hero(), .depth = depth};
     scene().spawn<Corpse>(position, corpse, "spr_enemy_guard_die"_sprite, lie);
   }
 
-  int alarm1_ = 0;  ///< Steps between two throws.
-  double spd_ = 0;  ///< His speed on patrol.
-  bool walks_ = false;
+  int alarm1_ = 0;   ///< Steps between two throws.
+  double spd_ = 0;   ///< His speed on patrol.
+  Style hareket_{};  ///< His way of fighting.
   Pacing pacing_{*this, patience};
-  Voice voice_{*this};
+  Voice ses_{*this};  ///< His muttering on patrol.
   Reload reload_{*this};
 };
 

@@ -95,7 +95,7 @@ class EnemyMummy final : public ZoneEnemy {
 
   void on_outside() override { remove(); }
 
-  void die() override { scene().spawn<Burst>(position, crumbling).facing = facing; }
+  void leave_remains() override { scene().spawn<Burst>(position, crumbling).facing = facing; }
 
   Gate alarm0_{*this};  ///< Between two fires.
 };

@@ -48,7 +48,7 @@ class EnemyIskeletKafa final : public Entity {
 /// doors, shots and blasts: only the hero's knife hurts it.
 class EnemySkeleton final : public Enemy {
  public:
-  EnemySkeleton() : Enemy(kinds::enemy_skeleton_1, 0, skeleton_hurts) {}
+  EnemySkeleton() : Enemy(kinds::enemy_skeleton_1, skeleton_hurts) {}
 
  private:
   void arrive() override {
@@ -83,7 +83,7 @@ class EnemySkeleton final : public Enemy {
 
   void on_outside() override { remove(); }
 
-  void die() override {
+  void leave_remains() override {
     const Lie lie{.facing = facing, .depth = depth};
     scene().spawn<Corpse>(position, bones, "spr_enemy_skeleton_die"_sprite, lie);
     scene().spawn<EnemyIskeletKafa>(position + neck, lie);
