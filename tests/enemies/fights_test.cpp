@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/lanes.h"
+#include "enemies/special/rocks.h"
 #include "support/arena.h"
 #include "world/hero/knife_reach.h"
 
@@ -71,6 +72,67 @@ TEST(Fights, APatrolStaysBetweenItsPosts) {
       ASSERT_LT(enemy.position.x, duel.door() + duel.width) << kind.text();
     }
     EXPECT_EQ(walked > 0, kind != kinds::enemy_mummy);
+  }
+}
+
+TEST(Voices, AreHeardOnPatrolOnlyNearTheHeroAndOftenInTheAttack) {
+  struct Case {
+    Kind kind;
+    SoundId idle;
+    int silence;
+    SoundId clamour;
+  };
+  for (const auto& [kind, idle, silence, clamour] : {
+           Case{kinds::enemy_zombi, "snd_zombie_growl"_sound, 90, "snd_zombie_attack"_sound},
+           Case{kinds::enemy_kopek, "snd_dog_bark"_sound, 90, "snd_dog_attack"_sound},
+           Case{kinds::enemy_sheep, "snd_sheep_bleat"_sound, 90, "snd_sheep_bleat"_sound},
+           Case{kinds::enemy_golem, "snd_golem_growl"_sound, 90},
+           Case{kinds::enemy_guard, "snd_guard_voice"_sound, 120},
+           Case{kinds::enemy_drone, "snd_drone_buzz"_sound, 100},
+       }) {
+    SCOPED_TRACE(kind.text());
+    Arena arena;
+    arena.provoke(1, 1000);
+    Enemy& enemy = arena.place(kind, 2, 600);
+    const auto times_heard = [&](SoundId sound, double x, int steps) {
+      arena.audio.played.clear();
+      for (int done = 0; done < steps; ++done) {
+        enemy.position.x = x;
+        arena.endure(1);
+      }
+      return arena.audio.count(sound);
+    };
+    EXPECT_EQ(times_heard(idle, 700, 100), 0);
+    EXPECT_EQ(times_heard(idle, 760, 2 * silence), 2);
+    EXPECT_EQ(times_heard(idle, 760, 1), 1);
+    if (!clamour) continue;
+    arena.provoke(2, 1000);
+    times_heard(idle, 600, silence);  // A sheep has one throat for both.
+    EXPECT_NEAR(times_heard(clamour, 600, 210), 12, 2);
+  }
+}
+
+TEST(Fights, OneCaughtLookingAwayAttacksAtOnceAndTurnsInTheNextStep) {
+  struct Case {
+    Kind kind;
+    int zone;
+    std::optional<Kind> missile;
+  };
+  for (const auto& [kind, zone, missile] : {
+           Case{kinds::enemy_kopek, 2},
+           Case{kinds::enemy_golem, 2, kinds::kaya},
+           Case{kinds::boss, boss_zone, kinds::bullet_boss_1},
+       }) {
+    SCOPED_TRACE(kind.text());
+    Arena arena;
+    arena.provoke(zone, 1000);
+    Enemy& enemy = arena.place(kind, zone, 100);
+    enemy.motion.set_direction(direction::left);
+    arena.step();
+    EXPECT_EQ(enemy.facing, Facing::left);
+    EXPECT_TRUE(!missile || arena.the(*missile).position.x > 130);
+    arena.step();
+    EXPECT_EQ(enemy.facing, Facing::right);
   }
 }
 
@@ -198,6 +260,20 @@ TEST(Remains, ComeToRestOnTheirFloorAndFadeInTheirOwnTime) {
       arena.endure(1);
       EXPECT_EQ(arena.count(remains), 0);
     }
+  }
+}
+
+TEST(Remains, AGolemsStoneIsLayeredByTheHeightAtWhichItLies) {
+  constexpr int unchanged = 99;
+  const std::vector<std::pair<double, int>> depths{
+      {600, unchanged}, {631, 33}, {631.2, 31}, {640.4, 16}, {651, 1},        {660, unchanged},
+      {430, 33},        {434, 26}, {226, 31},   {245, 1},    {246, unchanged}};
+  for (const auto& [y, depth] : depths) {
+    Arena arena;
+    Entity& stone = arena.scene().spawn<EnemyGolemDie>({600, y}, Facing::left);
+    stone.depth = unchanged;
+    arena.step();
+    EXPECT_EQ(stone.depth, depth) << y;
   }
 }
 

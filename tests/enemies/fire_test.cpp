@@ -94,6 +94,40 @@ TEST(SoldierFire, IsTruerUnderALampAndASniperMakesDoWithAny) {
   }
 }
 
+/// Places soldiers with that look until one kneels, which he does at once so far from the hero.
+Enemy& recruit_kneeler(Arena& arena, SpriteId look, int zone) {
+  while (true) {
+    Enemy& soldier = recruit(arena, look, zone, 600);
+    arena.endure(1);
+    if (soldier.sprite() != look) return soldier;
+    soldier.remove();
+  }
+}
+
+TEST(SoldierFire, AKneelingDeagleDiffersBySideAndLight) {
+  struct Case {
+    int zone;
+    bool lit;
+    double muzzle_dy;
+    double lowest_aim;
+  };
+  for (const auto& [zone, lit, muzzle_dy, lowest_aim] : {
+           Case{2, true, -10, -4},
+           Case{2, false, -20, -13},
+           Case{5, true, -20, -4},
+           Case{5, false, -20, -12},
+       }) {
+    SCOPED_TRACE(testing::Message() << "zone " << zone << " lit " << lit);
+    Arena arena(1, every_weapon);
+    arena.provoke(zone, zone == 5 ? 200 : 1100);
+    if (lit) arena.hang_lamp(zone);
+    const Enemy& soldier = recruit_kneeler(arena, "spr_enemy_deagle"_sprite, zone);
+    const Arrivals shots = arena.arrivals(kinds::bullet_e, 2000);
+    EXPECT_NEAR(shots.at(0).from.y - soldier.position.y, muzzle_dy, 1e-9);
+    EXPECT_EQ(*elevations(shots).begin(), lowest_aim);
+  }
+}
+
 TEST(Soldier, WalksStandsOrKneelsAndHisLegsGoWithHim) {
   Arena arena;
   arena.provoke(2, 1100);
@@ -181,7 +215,7 @@ TEST(Throwers, KeepTheirBeatAndLeaveNothingInTheAir) {
   };
   for (const auto& [thrower, missile, interval, elevation] : {
            Case{kinds::enemy_guard, kinds::balta, {30, 35}, {-5, 5}},
-           Case{kinds::enemy_golem, kinds::kaya, {30, 30}, {8, 40}},  // A rock is already falling.
+           Case{kinds::enemy_golem, kinds::kaya, {30, 30}, {15, 40}},
        }) {
     Arena arena;
     arena.provoke(5, 200);

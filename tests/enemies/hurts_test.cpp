@@ -6,7 +6,9 @@
 #include "combat/player_shots.h"
 #include "hud/puan.h"
 #include "support/arena.h"
+#include "support/screen.h"
 #include "world/building/oda_kor.h"
+#include "world/effects/blood_controller.h"
 #include "world/effects/burst.h"
 
 namespace grimbolt {
@@ -385,6 +387,48 @@ TEST(Hurts, AHiddenMummyIsFoundOnlyByTheHerosWeaponsAndByTraps) {
         source.text().starts_with("bullet") || std::ranges::count(finders, source) > 0;
     EXPECT_EQ(!ordeal.hits.empty(), finds) << source.text();
   }
+}
+
+TEST(Hurts, ShowAsBloodOrAsWhatTheKindIsMadeOf) {
+  struct Case {
+    Kind kind;
+    int zone;
+    Kind source;
+    double frame;
+    int steps;
+    SpriteId shed;
+    int count;
+  };
+  for (const auto& [kind, zone, source, frame, steps, shed, count] : {
+           Case{soldier, 2, kinds::geri_sayim_patlama, 0, 1, kan.pictures, 1},
+           Case{soldier, 3, kinds::geri_sayim_patlama, 0, 1, kan.pictures, 3},
+           Case{soldier, 2, rocket, 0, 3, kan.pictures, 3},
+           Case{boss, 2, rocket, 0, 5, kan.pictures, 5},
+           Case{zombie, 2, kinds::oda_kor, 0, 40, kan_z.pictures, 3},
+           Case{guard, 2, kinds::mayin_patlama, 10, 5, kan_g.pictures, 2},
+           Case{drone, 2, kinds::bullet_b, 0, 1, kan.pictures, 0},
+           Case{golem, 2, kinds::bullet_b, 0, 1, pt_golem.picture, 5},
+           Case{golem, 2, kinds::dynamite_patlama, 2, 3, pt_golem.picture, 25},
+           Case{skeleton, 2, knife, 0, 3, pt_kemik.picture, 3},
+           Case{mummy, 1, kinds::bullet_sniper, 0, 4, pt_mummy.picture, 12},
+           Case{mummy, 3, kinds::bullet_sniper, 0, 4, pt_mummy.picture, 3},
+           Case{mummy, 2, kinds::mayin_patlama, 10, 3, pt_mummy.picture, 15},
+           Case{mummy, 8, kinds::enemy_sheep_die, 0, 3, pt_mummy.picture, 20},
+       }) {
+    Ordeal ordeal(kind, zone);
+    ordeal.arena.scene().spawn<BloodController>({});
+    ordeal.suffer(source, steps, frame);
+    EXPECT_EQ(Screen(ordeal.arena).count(shed), count)
+        << source.text() << " on " << kind.text() << " in zone " << zone;
+  }
+}
+
+TEST(Hurts, AMineDrawsBloodOnceMoreInTheStepOfTheDeath) {
+  Arena arena;
+  arena.scene().spawn<BloodController>({});
+  conjure(arena, kinds::mayin_patlama, arena.place(soldier, 2, 600).position).animation.hold(10);
+  arena.step(5);
+  EXPECT_EQ(Screen(arena).count(kan.pictures), 6);
 }
 
 TEST(ClockBomb, MarksOnlyWhileInUseAndAtEachKindsHeight) {

@@ -49,7 +49,12 @@ class Screen final : private Canvas {
     return found != pictures_.end() ? std::optional(found->frame) : std::nullopt;
   }
 
-  /// The colour of the topmost filled rectangle there.
+  /// How often that sprite is drawn, also as a particle or as a splat of blood.
+  int count(SpriteId sprite) const {
+    return static_cast<int>(std::ranges::count(pictures_, sprite, &Picture::sprite));
+  }
+
+  /// The colour of the topmost filled rectangle there, the darkness aside.
   Colour fill_at(Vec2 point) const {
     Colour colour = colours::transparent;
     for (const Fill& fill : fills_) {
@@ -64,6 +69,11 @@ class Screen final : private Canvas {
     Colour colour;
   };
 
+  /// Keeps nothing, so that every drawing paints its layer in full.
+  struct Forgetful final : RenderTarget {
+    bool lost() const override { return true; }
+  };
+
   void sprite(SpriteId sprite, const Pose& pose) override {
     pictures_.push_back({sprite, pose.frame});
   }
@@ -71,18 +81,20 @@ class Screen final : private Canvas {
     texts_.push_back({std::string(utf8), at, style});
   }
   void triangle(const Vertex& a, const Vertex& b, const Vertex& c, Blend) override {
+    if (in_layer_) return;
     const auto [left, right] = std::minmax({a.at.x, b.at.x, c.at.x});
     const auto [top, bottom] = std::minmax({a.at.y, b.at.y, c.at.y});
     fills_.push_back({{left, top, right, bottom}, a.colour});
   }
   Vec2 text_size(std::string_view, const TextStyle&) override { return {}; }
-  std::unique_ptr<RenderTarget> create_target() override { return nullptr; }
-  void draw_into(RenderTarget*) override {}
+  std::unique_ptr<RenderTarget> create_target() override { return std::make_unique<Forgetful>(); }
+  void draw_into(RenderTarget* target) override { in_layer_ = target != nullptr; }
   void overlay(const RenderTarget&, Blend) override {}
 
   std::vector<Text> texts_;
   std::vector<Picture> pictures_;
   std::vector<Fill> fills_;
+  bool in_layer_ = false;
 };
 
 }  // namespace grimbolt
