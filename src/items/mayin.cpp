@@ -11,8 +11,6 @@ constexpr double armed_frame_steps = 5;
 constexpr int lit_frame = 2;
 constexpr double earshot = 240;
 
-constexpr Vec2 marker_offset{0, 2};
-
 /// A sound of the blast, and the frame at which it comes.
 struct Cue {
   double frame;
@@ -24,6 +22,8 @@ constexpr auto blast_cues =
     std::to_array<Cue>({{1, beep}, {3, beep}, {5, beep}, {7, beep}, {8, "snd_mine_explode"_sound}});
 
 }  // namespace
+
+Mayin::Mayin() : TapTarget(kinds::mayin, {.picture = "spr_secme_mayin"_sprite, .offset = {0, 2}}) {}
 
 void Mayin::on_create() {
   set_sprite("spr_mayin"_sprite);
@@ -48,13 +48,6 @@ void Mayin::on_tap() {
 void Mayin::on_step() {
   if (animation.shown() != lit_frame || distance_to(degisken().hero_position()) >= earshot) return;
   if (ses_.pass(armed_ ? armed_frame_steps : idle_frame_steps)) play(beep);
-}
-
-void Mayin::draw(Canvas& canvas) const {
-  LevelEntity::draw(canvas);
-  if (degisken().mayin_aktif_etme) {
-    canvas.sprite("spr_secme_mayin"_sprite, {.at = position + marker_offset});
-  }
 }
 
 void Mayin::go_off() {

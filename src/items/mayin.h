@@ -3,25 +3,23 @@
 #include <cstddef>
 
 #include "world/effects/burst.h"
+#include "world/tap_target.h"
 
 namespace grimbolt {
 
 /// A floor mine. It beeps while the hero is near and goes off under him; once the player has armed
 /// it, it blinks faster and goes off under the enemies of the battle zones as well.
-class Mayin final : public LevelEntity {
+class Mayin final : public TapTarget {
  public:
-  Mayin() : LevelEntity(kinds::mayin) {}
+  Mayin();
 
   bool armed() const { return armed_; }
-
-  Box tap_area() const override { return finger_sized(box()); }
 
  private:
   void on_create() override;
   void on_tap() override;
-  void on_right_press() override { on_tap(); }
   void on_step() override;
-  void draw(Canvas& canvas) const override;
+  bool awaits_tap() const override { return degisken().mayin_aktif_etme; }
 
   void go_off();
 

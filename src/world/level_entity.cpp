@@ -1,7 +1,5 @@
 #include "world/level_entity.h"
 
-#include <algorithm>
-
 #include "data/game_state.h"
 #include "world/effects/blood_controller.h"
 #include "world/effects/ps.h"
@@ -27,11 +25,5 @@ void LevelEntity::bleed(const Splat& splat, int count) const {
 }
 
 bool LevelEntity::high_graphics() const { return game().globals.graphics == Graphics::high; }
-
-Box finger_sized(const Box& box) {
-  constexpr double fingertip = 56;
-  return Box::around(box.centre(),
-                     {std::max(box.width(), fingertip), std::max(box.height(), fingertip)});
-}
 
 }  // namespace grimbolt

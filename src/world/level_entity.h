@@ -45,7 +45,4 @@ class EnemyShot : public LevelEntity {
   const HitValues hit;
 };
 
-/// A box that is at least as large as a fingertip, for small things that take taps.
-Box finger_sized(const Box& box);
-
 }  // namespace grimbolt

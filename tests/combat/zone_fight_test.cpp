@@ -90,6 +90,20 @@ TEST_F(EndlessFight, ShotsThatMeetNobodyDoNotPileUp) {
   }
 }
 
+TEST_F(EndlessFight, TheFarPostStopsBulletsButNotPelletsOrSniperShots) {
+  const std::tuple<Weapon, Kind, bool> cases[] = {{Weapon::shotgun, kinds::bullet_b, false},
+                                                  {Weapon::shotgun, kinds::bullet_b2, true},
+                                                  {Weapon::sniper, kinds::bullet_sniper, true}};
+  for (const auto& [weapon, kind, passes] : cases) {
+    begin(weapon);
+    run.hero().position.x = 950;
+    const auto past_the_post = [&, shot = kind] {
+      return run.scene().exists(shot) && run.the(shot).position.x > 1150;
+    };
+    EXPECT_EQ(run.run_until(past_the_post, 100), passes) << kind.text();
+  }
+}
+
 TEST_F(EndlessFight, WalkAndFireCarriesHimOutOfTheZoneEvenIfItRunsOut) {
   begin(Weapon::pistol);
   run.degisken().yurume_ates = true;
@@ -98,6 +112,23 @@ TEST_F(EndlessFight, WalkAndFireCarriesHimOutOfTheZoneEvenIfItRunsOut) {
   ASSERT_TRUE(run.run_until([&] { return run.hero().state == State::walking; }, 250));
   EXPECT_GT(run.hero().position.x, 1100);
   EXPECT_FALSE(run.degisken().savas(4));
+}
+
+TEST(BossFight, HeStandsStillEvenWithWalkAndFireAndWalksOnWhenItIsWon) {
+  TestGame run;
+  run.open_level("room = [{ zone = 10, door = 400, boss = [80] }]");
+  run.put_hero(Storey::top, 420);
+  run.degisken().yurume_ates = true;
+  ASSERT_TRUE(run.run_until([&] { return run.hero().state == State::fighting; }));
+  const Vec2 doorway = run.hero().position;
+  run.step(20);
+  EXPECT_EQ(run.hero().position, doorway);
+  EXPECT_TRUE(run.degisken().savas(boss_zone));
+
+  run.the(kinds::boss).remove();
+  run.step();
+  EXPECT_FALSE(run.degisken().savas(boss_zone));
+  EXPECT_LT(run.hero().position.x, doorway.x);
 }
 
 TEST(Stab, AZoneWhoseLastEnemyDiesOnTheKnifeIsOver) {

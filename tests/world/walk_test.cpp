@@ -88,6 +88,56 @@ TEST(Walk, NeitherAStabNorAZoneKeepsHimUnderTheFloor) {
   EXPECT_EQ(run.hero().opacity, 1);
 }
 
+TEST(Walk, HisPictureNeverJumpsIntoALiftOrATunnel) {
+  TestGame run;
+  run.open_level(empty_rooms);
+  Vec2 last_seen = run.hero().position;
+  double longest_move = 0;
+  ASSERT_TRUE(run.run_until([&] {
+    run.degisken().surunme = true;
+    const Vec2 seen = run.hero().seen().at;
+    longest_move = std::max(longest_move, length(seen - std::exchange(last_seen, seen)));
+    return run.scene().exists(kinds::devam);
+  }));
+  EXPECT_LT(longest_move, 25);
+  EXPECT_EQ(last_seen, run.hero().position);
+}
+
+TEST(Walk, InEachLiftHeRemarksOnceOnHisLife) {
+  struct Listener : Talker {
+    void say(Topic topic) override { heard.push_back(topic); }
+    std::vector<Topic> heard;
+  };
+  const std::pair<int, std::vector<Topic>> cases[] = {
+      {19, {Topic::first_lift_dying, Topic::second_lift_dying}},
+      {20, {Topic::first_lift_hurt, Topic::second_lift_hurt}},
+      {39, {Topic::first_lift_hurt, Topic::second_lift_hurt}},
+      {40, {Topic::first_lift_well, Topic::second_lift_well}},
+  };
+  for (const auto& [life, topics] : cases) {
+    Listener listener;
+    TestGame run;
+    run.open_level("");
+    run.degisken().talker = &listener;
+    run.degisken().player_life = life;
+    ASSERT_TRUE(run.run_until([&] { return run.degisken().playery == walking_y.top; }));
+    EXPECT_EQ(listener.heard, topics) << life;
+  }
+}
+
+TEST(Walk, ADoorThatOnlyASkeletonPassesFallsShutAgain) {
+  TestGame run;
+  run.open_level(
+      "room = [{ zone = 1, door = 1100, far = 900 }, { zone = 2, door = 500, far = 300 }]",
+      {.chapter = 26, .stage = 2});
+  run.put_hero(Storey::bottom, 1111);
+  const Kapi* far_door = nullptr;
+  for (const Kapi& door : run.scene().all<Kapi>(kinds::kapi)) far_door = &door;
+  ASSERT_TRUE(run.run_until([&] { return far_door->animation.shown() == 6; }, 600));
+  ASSERT_TRUE(run.run_until([&] { return far_door->animation.shown() == 0; }, 60));
+  EXPECT_FALSE(far_door->acik);
+}
+
 TEST(Walk, HeStopsInTheDoorwayOnlyWhileTheZoneHasEnemies) {
   TestGame run;
   run.open_level(R"(room = [

@@ -96,7 +96,9 @@ void Scene::deliver(const Input& input) {
     deliver(entity, input.held, &Entity::on_held);
     deliver(entity, input.releases, &Entity::on_release);
     deliver(entity, input.right_presses, &Entity::on_right_press);
-    for (const Key key : input.released_keys) entity.on_key_release(key);
+    for (const Key key : input.released_keys) {
+      if (!entity.removed()) entity.on_key_release(key);
+    }
   }
 }
 

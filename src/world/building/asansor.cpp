@@ -9,6 +9,7 @@ namespace {
 /// The frames at which the doors have opened or closed.
 namespace doors {
 constexpr int open_below = 16;
+constexpr int hero_inside = 24;  ///< They are still open, and he has landed in the car.
 constexpr int closed_below = 51;
 constexpr int open_above = 72;
 constexpr int closed_above = 86;
@@ -17,6 +18,7 @@ constexpr int closed_above = 86;
 /// How far past his first touch the hero walks into the car.
 constexpr double entry_depth = 70;
 constexpr double climbing_speed = 1;
+constexpr LeapStyle hop{.steps = 8, .height = 7};
 
 constexpr int dying_below = 20;
 constexpr int hurt_below = 40;
@@ -75,7 +77,6 @@ void Asansor::on_step() {
   } else if (acik == State::opening && frame == doors::open_below) {
     become(State::open, false);
   } else if (acik == State::open && degisken().playery == route.boarding_y) {
-    depth = depths::lift_closing;
     become(State::closing, true);
   } else if (acik == State::closing && frame == doors::closed_below) {
     motion.set(climbing_speed, direction::up);
@@ -85,12 +86,13 @@ void Asansor::on_step() {
     motion.set_speed(0);
     become(State::arrived, true);
   } else if (acik == State::arrived && frame == doors::open_above) {
-    depth = depths::lift;
     become(State::letting_out, true);
   } else if (acik == State::letting_out && frame == doors::closed_above) {
     become(State::done, false);
   }
 
+  const bool encloses_hero = frame >= doors::hero_inside && frame < doors::open_above;
+  depth = encloses_hero ? depths::lift_closing : depths::lift;
   if (position.y == route.talk_y) say(topic());
 }
 
@@ -110,6 +112,7 @@ std::array<const Asansor*, 2> lifts_of(const Scene& scene) {
 }
 
 void asansor_ride(PlayerBody& hero) {
+  const auto hop_to = [&](double y) { hero.leap_to({hero.position.x, y}, hop); };
   for (const Asansor* lift : lifts_of(hero.scene())) {
     if (!hero.overlaps(*lift)) continue;
     const Asansor::Route& route = lift->route;
@@ -117,7 +120,7 @@ void asansor_ride(PlayerBody& hero) {
       case Asansor::State::waiting:
       case Asansor::State::opening: break;
       case Asansor::State::open:
-      case Asansor::State::closing: hero.position.y = route.boarding_y; break;
+      case Asansor::State::closing: hop_to(route.boarding_y); break;
       case Asansor::State::rising:
         hero.opacity = 0;
         hero.motion.set(climbing_speed, direction::up);
@@ -127,7 +130,7 @@ void asansor_ride(PlayerBody& hero) {
         hero.motion.set_speed(0);
         hero.opacity = 1;
         break;
-      case Asansor::State::letting_out: hero.position.y = walking_y[route.to]; break;
+      case Asansor::State::letting_out: hop_to(walking_y[route.to]); break;
       case Asansor::State::done:
         hero.facing = way_along(route.to);
         hero.state = PlayerBody::State::walking;

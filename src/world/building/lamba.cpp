@@ -8,10 +8,12 @@ namespace {
 /// The hero's height in the lift at which a floor's lamps go out.
 constexpr PerStorey<std::optional<double>> out_when_hero_at{.bottom = 483, .middle = 283};
 
-constexpr Vec2 marker_offset{0, -5};
 constexpr int shards = 15;
 
 }  // namespace
+
+Lamba::Lamba(int zone)
+    : TapTarget(kinds::lamba, {.picture = "spr_secme_lamba"_sprite, .offset = {0, -5}}, zone) {}
 
 void Lamba::on_create() {
   // Without the light layer, the picture carries a painted cone.
@@ -25,13 +27,6 @@ void Lamba::on_tap() {
 
 void Lamba::on_step() {
   if (degisken().playery == out_when_hero_at[storey_of_zone(number())]) go_out();
-}
-
-void Lamba::draw(Canvas& canvas) const {
-  LevelEntity::draw(canvas);
-  if (!degisken().lambatekrar) {
-    canvas.sprite("spr_secme_lamba"_sprite, {.at = position + marker_offset});
-  }
 }
 
 void Lamba::go_out() {

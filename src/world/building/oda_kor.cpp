@@ -10,6 +10,8 @@ constexpr double left_behind = 100;
 
 }  // namespace
 
+OdaKor::OdaKor() : TapTarget(kinds::oda_kor, {.picture = "spr_secme_lamba"_sprite}) {}
+
 void OdaKor::on_create() {
   set_sprite("spr_oda_kor"_sprite);
   animation.hold(0);
@@ -38,13 +40,6 @@ void OdaKor::on_step() {
   }
 
   if (position.y - level.playery > left_behind) vanish();
-}
-
-void OdaKor::draw(Canvas& canvas) const {
-  LevelEntity::draw(canvas);
-  if (degisken().kor || degisken().elec_click) {
-    canvas.sprite("spr_secme_lamba"_sprite, {.at = position});
-  }
 }
 
 void OdaKor::spark() {

@@ -1,25 +1,22 @@
 #pragma once
 
-#include "world/level_entity.h"
+#include "world/tap_target.h"
 
 namespace grimbolt {
 
 /// An electric floor trap. It sparks under the hero, or by itself once the electric item has armed
 /// it; whoever stands on it takes the damage in a handler of his own.
-class OdaKor final : public LevelEntity {
+class OdaKor final : public TapTarget {
  public:
-  OdaKor() : LevelEntity(kinds::oda_kor) {}
-
-  Box tap_area() const override { return finger_sized(box()); }
+  OdaKor();
 
   bool elek = false;  ///< It sparks.
 
  private:
   void on_create() override;
   void on_tap() override;
-  void on_right_press() override { on_tap(); }
   void on_step() override;
-  void draw(Canvas& canvas) const override;
+  bool awaits_tap() const override { return degisken().kor || degisken().elec_click; }
 
   void spark();
   void vanish();

@@ -23,13 +23,28 @@ struct Measures {
 };
 
 constexpr PerStorey<Measures> measures{
-    .middle = {.cover_y = 445, .mouth_y = 476, .body_y = 492, .crawling_y = middle_tunnel_y, .drop_forward = 50},
-    .top = {.cover_y = 242, .mouth_y = 273, .body_y = 289, .crawling_y = top_tunnel_y, .drop_forward = 60},
+    .middle = {.cover_y = 445,
+               .mouth_y = 476,
+               .body_y = 492,
+               .crawling_y = middle_tunnel_y,
+               .drop_forward = 50},
+    .top = {.cover_y = 242,
+            .mouth_y = 273,
+            .body_y = 289,
+            .crawling_y = top_tunnel_y,
+            .drop_forward = 60},
 };
 
 constexpr double climb_forward = 50;
 constexpr double body_piece_width = 40;
 constexpr int cover_holds_for = 10;
+
+// He dives in his crawling picture and springs out in his upright one, so each starts out sized
+// and tipped to look like the other.
+constexpr LeapStyle dive{
+    .steps = 12, .height = 32, .first_size = 1.2, .first_tilt = -65, .midway_tilt = 75};
+constexpr LeapStyle spring{
+    .steps = 12, .height = 34, .first_size = 0.75, .first_tilt = 85, .midway_tilt = -25};
 
 /// A hatch in the walkway.
 class Cover : public Scenery {
@@ -43,7 +58,7 @@ class Cover : public Scenery {
   }
 };
 
-/// The entry cover. It breaks soon after the hero has gone through it.
+/// The entry cover. It swings open for the hero, and breaks soon after he has gone through it.
 class TunelKapak final : public Cover {
  public:
   TunelKapak() : Cover(tunel_kapak) {}
@@ -52,9 +67,13 @@ class TunelKapak final : public Cover {
   void on_create() override {
     Cover::on_create();
     on_contact(kinds::player_body, [this](Entity&) {
-      if (degisken().surunme) breaking_.set(cover_holds_for);
+      if (!degisken().surunme) return;
+      if (!breaking_.running()) animation.speed = 1;
+      breaking_.set(cover_holds_for);
     });
   }
+
+  void on_animation_end() override { animation.hold(frame_count() - 1); }
 
   Timer breaking_{*this, [this] { break_apart(); }};
 };
@@ -115,20 +134,19 @@ bool enter_tunnel(PlayerBody& hero) {
   Degisken& level = hero.degisken();
   if (!level.surunme || !hero.touches(tunel_kapak)) return false;
   const Measures& at = measures[storey_at(hero.position.y)];
-  hero.position = {hero.ahead({at.drop_forward, 0}).x, at.crawling_y};
-  hero.opacity = 0;
+  hero.leap_to({hero.ahead({at.drop_forward, 0}).x, at.crawling_y}, dive);
+  hero.show_crawl();
   hero.state = PlayerBody::State::crawling;
-  hero.walk();  // A zone may have stopped him in this step, and nothing moves him while he crawls.
   level.tunelk = true;
   return true;
 }
 
 void surunme(PlayerBody& hero) {
   hero.show_crawl();
-  hero.opacity = 1;
   if (!hero.touches(tunel_cikis)) return;
   hero.degisken().surunme = false;
-  hero.position = {hero.ahead({climb_forward, 0}).x, walking_y[storey_at(hero.position.y)]};
+  hero.leap_to({hero.ahead({climb_forward, 0}).x, walking_y[storey_at(hero.position.y)]}, spring);
+  hero.hold_weapon();
   hero.state = PlayerBody::State::walking;
 }
 

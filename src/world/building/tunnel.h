@@ -21,7 +21,7 @@ void build_tunnel(Scene& scene, const Tunnel& tunnel);
 /// Drops the walking hero into a tunnel if he has the crawl item and touches an entry cover.
 bool enter_tunnel(PlayerBody& hero);
 
-/// One step of the hero's crawl.
+/// One step of the hero's crawl. He keeps the pace at which he dropped in.
 void surunme(PlayerBody& hero);
 
 }  // namespace grimbolt

@@ -1,5 +1,8 @@
 #include "world/hero/companions.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace grimbolt {
 
 void PlayerBacak::on_create() {
@@ -13,16 +16,24 @@ void PlayerBacak::on_end_step() {
   const PlayerBody* hero = hero_.get();
   if (hero == nullptr) return remove();
   position = hero->position;
-  facing = hero->facing;
-  animation.hold(hero->animation.frame);
-  opacity = hero->needs_legs() ? hero->opacity : 0;
+  visible = hero->needs_legs();
 }
+
+void PlayerBacak::draw(Canvas& canvas) const { canvas.sprite(sprite(), hero_->seen()); }
 
 void PlayerDie::on_create() {
   set_sprite("spr_player_die"_sprite);
   depth = depths::hero;
   facing = Facing::left;
   play("snd_hero_die"_sound);
+}
+
+void PlayerDie::draw(Canvas& canvas) const {
+  constexpr double spin_frames = 5;
+  Pose spun = pose();
+  spun.scale.x = std::lerp(forward(way_along(storey_at(position.y))), spun.scale.x,
+                           std::min(animation.frame / spin_frames, 1.0));
+  canvas.sprite(sprite(), spun);
 }
 
 }  // namespace grimbolt

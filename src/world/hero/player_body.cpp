@@ -49,6 +49,12 @@ void PlayerBody::walk() {
   animation.speed = pace.frames_a_step;
 }
 
+void PlayerBody::leap_to(Vec2 place, const LeapStyle& style) {
+  if (place == position) return;
+  leap_ = {.style = style, .way = place - position, .began = scene().now()};
+  position = place;
+}
+
 void PlayerBody::hold_weapon() {
   Degisken& level = degisken();
   level.silah = level.weapon_item;

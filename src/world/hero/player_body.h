@@ -1,6 +1,7 @@
 #pragma once
 
 #include "world/hero/injuries.h"
+#include "world/hero/leap.h"
 #include "world/level_entity.h"
 
 namespace grimbolt {
@@ -28,10 +29,15 @@ class PlayerBody final : public LevelEntity {
   /// Whether his picture leaves out the legs, which are an entity of their own.
   bool needs_legs() const;
 
+  /// Where and how he is seen, which trails his position during a leap.
+  Pose seen() const { return leap_.applied_to(pose(), scene().now()); }
+
   // What his routines are made of.
   void stand();
   /// Sets out the way he faces: briskly with the walk-and-fire item, else at his own pace.
   void walk();
+  /// Puts him there at once; only his picture takes time over it.
+  void leap_to(Vec2 place, const LeapStyle& style);
   /// Takes up the weapon whose item is in use, and shows it.
   void hold_weapon();
   void show_stab();
@@ -50,6 +56,7 @@ class PlayerBody final : public LevelEntity {
  private:
   void on_create() override;
   void on_step() override;
+  void draw(Canvas& canvas) const override { canvas.sprite(sprite(), seen()); }
 
   void run_state();
   void die();
@@ -60,6 +67,7 @@ class PlayerBody final : public LevelEntity {
 
   FightRoutines routines_;
   Injuries injuries_{*this};
+  Leap leap_;
 };
 
 }  // namespace grimbolt

@@ -35,7 +35,7 @@ void throw_at_door(PlayerBody& hero) {
   const Degisken& level = hero.degisken();
   if (!level.dinamit_durumu && !level.grenade_durumu) return;
   const double way = forward(hero.facing);
-  if (is_walking_y(level.playery) && hero.touches(kinds::kapi, {way * door_ahead, 0}) &&
+  if (hero.touches(kinds::kapi, {way * door_ahead, 0}) &&
       hero.touches(kinds::savas, {way * trigger_ahead, 0})) {
     hero.throw_readied_charges();
   }
@@ -48,13 +48,13 @@ void normal(PlayerBody& hero) {
   if (scene.exists(kinds::baslangic) || scene.exists(kinds::devam)) return hero.stand();
 
   hero.walk();
+  hero.hold_weapon();
+  // Nothing else may claim him in this step: no other state would bring him up from the tunnel.
+  if (enter_tunnel(hero)) return;
   enter_zone(hero);
   enter_lift(hero);
-  const bool dropped = enter_tunnel(hero);
-  if (!dropped) throw_at_door(hero);
-  hero.hold_weapon();
-  // A stab under the floor would never give him back to the tunnel.
-  if (!dropped && enemy_in_reach(hero)) hero.begin_stab();
+  throw_at_door(hero);
+  if (enemy_in_reach(hero)) hero.begin_stab();
 }
 
 }  // namespace grimbolt

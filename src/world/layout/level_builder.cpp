@@ -26,8 +26,7 @@ void raise_post(Scene& scene, Storey storey, double x) {
   for (const Entity& post : scene.all(kinds::kapi_kolon)) {
     if (post.position == at) return;
   }
-  // In front of its door.
-  scene.spawn<Scenery>(at, kinds::kapi_kolon, "spr_kapi_kolon"_sprite, depths::fitting - 1).facing =
+  scene.spawn<Scenery>(at, kinds::kapi_kolon, "spr_kapi_kolon"_sprite, depths::door_post).facing =
       way_along(storey);
 }
 
