@@ -29,7 +29,7 @@ void PlayerDie::on_create() {
 }
 
 void PlayerDie::draw(Canvas& canvas) const {
-  constexpr double spin_frames = 5;
+  constexpr double spin_frames = 3;
   Pose spun = pose();
   spun.scale.x = std::lerp(forward(way_along(storey_at(position.y))), spun.scale.x,
                            std::min(animation.frame / spin_frames, 1.0));
