@@ -47,7 +47,9 @@ class Probe final : public Entity {
 
 class SceneTest : public testing::Test {
  protected:
-  SceneTest() { run.game.open(SceneEntry{"empty", [](Scene&) {}}); }
+  SceneTest() {
+    run.game.open(SceneEntry{"empty", [](Scene&) {}});
+  }
 
   Probe& spawn(Vec2 at, Kind kind = probe_kind) {
     return run.scene().spawn<Probe>(at, kind == probe_kind ? log : ignored, kind);
@@ -62,6 +64,7 @@ class SceneTest : public testing::Test {
 TEST_F(SceneTest, EventsOfAStepComeInTheirOrder) {
   Probe& probe = spawn({5, 5});
   probe.set_sprite("spr_pencere1"_sprite);
+  probe.animation.frame = probe.frame_count() - 1;
   probe.timer.set(1);
   probe.motion.set(100, direction::left);
   probe.on_contact(other_kind, [&](Entity&) { log.emplace_back("contact"); });
@@ -105,7 +108,8 @@ TEST_F(SceneTest, WhatIsSpawnedJoinsTheNextPhaseAndWhatIsRemovedIsGoneAtOnce) {
 
 TEST_F(SceneTest, AnEarlyContactOfALaterEntityComesFirst) {
   spawn({}).on_contact(other_kind, [](Entity&) { ADD_FAILURE() << "the shot got through"; });
-  spawn({}).on_contact(other_kind, [](Entity& shot) { shot.remove(); }, ContactTurn::early);
+  spawn({}).on_contact(
+      other_kind, [](Entity& shot) { shot.remove(); }, ContactTurn::early);
   spawn({}, other_kind);
   run.step();
   EXPECT_FALSE(run.scene().exists(other_kind));
