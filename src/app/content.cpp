@@ -1,7 +1,5 @@
 #include "app/content.h"
 
-#include <filesystem>
-
 #include "app/scene_order.h"
 #include "boss/boss_kinds.h"
 #include "combat/zone_fight.h"
@@ -32,8 +30,7 @@ KindList list_kinds() {
 std::vector<LevelLayout> load_layouts(const std::string& asset_folder, const SpriteBook& sprites) {
   std::vector<LevelLayout> layouts;
   for (const LevelId level : all_levels) {
-    std::string path = asset_folder + "/scenes/levels/" + level.scene_name() + ".toml";
-    if (!std::filesystem::exists(path)) path = asset_folder + "/scenes/bare.toml";
+    const std::string path = asset_folder + "/scenes/levels/" + level.scene_name() + ".toml";
     layouts.push_back(LevelLayout::read(Node::load(path), sprites));
   }
   return layouts;
