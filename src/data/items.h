@@ -53,9 +53,8 @@ struct ItemInfo {
   SpriteId icon;            ///< The bare picture, about 64 by 64 round its origin.
   int chapter = 1;          ///< The first chapter that has it.
   int price = 0;            ///< In points.
-  int cool_down_steps =
-      0;              ///< From the start of a level, or the end of a use, until it is on sale.
-  int use_steps = 0;  ///< How long one use lasts.
+  int cool_down_steps = 0;  ///< From the level's start, or a use's end, until it is on sale.
+  int use_steps = 0;        ///< How long one use lasts.
 };
 
 /// All the items, in the order in which the game introduces them.

@@ -14,9 +14,6 @@ constexpr Colour life_red{255, 0, 0};
 constexpr Colour vest_blue{0, 0, 255};
 constexpr Colour second_vest_green{0, 170, 0};
 
-/// One vest fills the bar; what a double vest has beyond that rises over it.
-constexpr int one_vest = 100;
-
 void draw_gauge(Canvas& canvas, const Box& box, int percent, Colour fill, Colour behind) {
   draw_bar(canvas, box, percent,
            {.fill = fill, .from = Edge::bottom, .background = behind, .border = true});
@@ -34,6 +31,7 @@ void HealtShieldBar::on_create() {
 void HealtShieldBar::draw(Canvas& canvas) const {
   LevelEntity::draw(canvas);
   draw_gauge(canvas, life_bar, degisken().player_life, life_red, empty_grey);
+  // One vest fills the bar; what a double vest has beyond that rises over it.
   const int vest = degisken().shieldbar;
   if (vest > one_vest) {
     draw_gauge(canvas, vest_bar, vest - one_vest, second_vest_green, vest_blue);

@@ -81,7 +81,7 @@ void Puan::on_tap() {
 }
 
 void Puan::on_step() {
-  if (fading_ && fade_by(fade_per_step)) {
+  if (alarm0_ && fade_by(fade_per_step)) {
     remove();
   } else if (bas_) {
     fly_to_purse();

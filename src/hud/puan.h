@@ -22,9 +22,9 @@ class Puan final : public LevelEntity {
   void drift();
   void fly_to_purse();
 
-  bool bas_ = false;  ///< It has been tapped.
-  bool fading_ = false;
-  Timer fade_start_{*this, [this] { fading_ = true; }};
+  bool bas_ = false;     ///< It has been tapped.
+  bool alarm0_ = false;  ///< Its time is up, and it fades.
+  Timer fade_start_{*this, [this] { alarm0_ = true; }};
 };
 
 /// Drops a pick-up of that grade, 1 to 4, for a hurt that `dropper` has taken. While the point

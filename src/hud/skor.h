@@ -23,7 +23,11 @@ class Skor final : public LevelEntity {
   bool spend(int price);
 
  private:
-  enum class Phase { playing, waiting, counting };
+  enum class Phase {
+    playing,   ///< `gonder`: the score is still to be posted.
+    waiting,   ///< It is posted, and the panel has a moment to be read.
+    counting,  ///< `sayac`: the score is shown, and the purse runs into it.
+  };
 
   void on_create() override;
   void on_step() override;

@@ -11,7 +11,7 @@ constexpr double gravity = 1.5;
 constexpr double tumble = 19;  // Degrees a step: one turn in a throw.
 constexpr double fuse_flicker = 0.5;
 
-/// It sinks this far into the walkway's strip, so that it lies on the floor and not at its far edge.
+/// It sinks this far into the walkway's strip, so as not to lie at the floor's far edge.
 constexpr double sink = 5;
 
 }  // namespace

@@ -26,7 +26,7 @@ ItemButton::ItemButton(Item item)
 void ItemButton::on_create() {
   set_sprite("spr_item_general"_sprite);
   depth = depths::hud;
-  animation.speed = locked_frame / info_.cool_down_steps;
+  cool_down();
 }
 
 void ItemButton::on_tap() {

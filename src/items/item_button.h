@@ -15,7 +15,12 @@ class ItemButton final : public LevelEntity {
   /// All buttons are of this kind, whatever they sell.
   static constexpr Kind own_kind{"item_general"};
 
-  enum class State { cooling, locked, ready, in_use };
+  enum class State {
+    cooling,  ///< `reload`
+    locked,   ///< The purse is short of the price, or the item is barred.
+    ready,    ///< `can_buy`
+    in_use,   ///< `using`
+  };
 
   explicit ItemButton(Item item);
 

@@ -10,22 +10,28 @@
 namespace grimbolt {
 namespace {
 
+// Life and armour may overshoot: the hero settles his bars later in the same step.
+
 template <int life>
 void heal(const LevelEntity& button) {
-  Degisken& record = button.degisken();
-  record.player_life = std::min(record.player_life + life, full_life);
+  button.degisken().player_life += life;
 }
 
-/// A thin vest never replaces what is left of a stronger one.
-template <int strength>
+/// It tops up to one vest's strength, and leaves what remains of a double vest alone.
 void fit_vest(const LevelEntity& button) {
   Degisken& record = button.degisken();
-  record.shieldbar = std::max(record.shieldbar, strength);
+  if (record.shieldbar > one_vest) return;
+  record.shieldbar = std::min(record.shieldbar + one_vest, one_vest);
   record.shield = true;
 }
 
+void fit_double_vest(const LevelEntity& button) {
+  button.degisken().shieldbar += full_vest;
+  button.degisken().shield = true;
+}
+
 void fit_helmet(const LevelEntity& button) {
-  button.degisken().kaskbar = full_helmet;
+  button.degisken().kaskbar += full_helmet;
   button.degisken().kask = true;
 }
 
@@ -41,9 +47,9 @@ constexpr auto effects = std::to_array<ItemEffect>({
     {.item = Item::can50, .sound = "snd_item_can"_sound, .topic = Topic::health_pack,
      .popup = popups::health, .action = heal<50>},
     {.item = Item::celikyelek, .sound = "snd_item_yelek"_sound, .topic = Topic::steel_vest,
-     .popup = popups::armour, .action = fit_vest<full_vest / 2>},
+     .popup = popups::armour, .action = fit_vest},
     {.item = Item::double_celik, .sound = "snd_item_yelek"_sound, .topic = Topic::double_vest,
-     .popup = popups::armour, .action = fit_vest<full_vest>},
+     .popup = popups::armour, .action = fit_double_vest},
     {.item = Item::kask, .sound = "snd_item_kask"_sound, .topic = Topic::helmet,
      .popup = popups::helmet, .action = fit_helmet},
     {.item = Item::swat_kalkan, .sound = "snd_item_swat"_sound, .topic = Topic::riot_shield,

@@ -32,7 +32,7 @@ void Mayin::on_create() {
   on_contact(kinds::player_body, [this](Entity& /*hero*/) { go_off(); });
   for (const Kind kind : kinds::zone_enemies) {
     on_contact(kind, [this](Entity& /*enemy*/) {
-      if (armed_) go_off();
+      if (armed()) go_off();
     });
   }
 }
@@ -40,14 +40,14 @@ void Mayin::on_create() {
 void Mayin::on_tap() {
   if (!degisken().mayin_aktif_etme) return;
   degisken().mayin_aktif_etme = false;
-  armed_ = true;
+  hizlan_ = true;
   set_sprite("spr_mayin_armed"_sprite);
   animation.speed = 1 / armed_frame_steps;
 }
 
 void Mayin::on_step() {
   if (animation.shown() != lit_frame || distance_to(degisken().hero_position()) >= earshot) return;
-  if (ses_.pass(armed_ ? armed_frame_steps : idle_frame_steps)) play(beep);
+  if (ses_.pass(armed() ? armed_frame_steps : idle_frame_steps)) play(beep);
 }
 
 void Mayin::go_off() {

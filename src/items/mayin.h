@@ -13,7 +13,7 @@ class Mayin final : public TapTarget {
  public:
   Mayin();
 
-  bool armed() const { return armed_; }
+  bool armed() const { return hizlan_; }
 
  private:
   void on_create() override;
@@ -23,8 +23,8 @@ class Mayin final : public TapTarget {
 
   void go_off();
 
-  bool armed_ = false;
-  Gate ses_{*this};  ///< Between two beeps.
+  bool hizlan_ = false;  ///< "Speed up": it is armed.
+  Gate ses_{*this};      ///< Between two beeps.
 };
 
 /// A mine going off: four warning beeps, then the explosion. Its victims time their damage by its

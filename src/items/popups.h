@@ -12,6 +12,7 @@ struct Popup {
 
 namespace popups {
 
+// The glows end in the initial of their colour: yeşil, kırmızı, turuncu, sarı, mavi.
 inline constexpr SpriteId green_glow = "spr_ef_taban_y"_sprite;
 inline constexpr SpriteId red_glow = "spr_ef_taban_k"_sprite;
 inline constexpr SpriteId orange_glow = "spr_ef_taban_t"_sprite;

@@ -14,7 +14,8 @@ namespace grimbolt {
 enum class Outcome { none, complete, failed };
 
 inline constexpr int full_life = 100;
-inline constexpr int full_vest = 200;
+inline constexpr int one_vest = 100;
+inline constexpr int full_vest = 2 * one_vest;
 inline constexpr int full_helmet = 100;
 
 /// The level-state record: what the entities of a level share. It is the first entity of every

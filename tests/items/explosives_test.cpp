@@ -75,8 +75,7 @@ TEST(FloorFire, BurnsTheFloorThatTheHeroIsOnOrUnder) {
   for (const auto& [hero_y, flame_y] :
        {std::pair{608, 625}, {500, 625}, {490, 425}, {300, 425}, {290, 221}}) {
     Shop shop({Item::kat_yangin});
-    shop.purse().earn(17);
-    shop.wait_for(Item::kat_yangin, Shop::State::ready);
+    shop.save_up_for(Item::kat_yangin);
     shop.degisken().playery = hero_y;
     shop.tap(shop.button(Item::kat_yangin));
     EXPECT_EQ(shop.count(kinds::alev), 7);

@@ -72,12 +72,30 @@ TEST(ItemButton, TheLastWeaponBoughtIsHeldUntilItsOwnUseEnds) {
   EXPECT_EQ(shop.degisken().silah, Weapon::pistol);
 }
 
-TEST(ItemButton, AThinVestLeavesAStrongerOneAlone) {
-  Shop shop({Item::celikyelek, Item::double_celik});
-  shop.buy(Item::double_celik);
-  shop.degisken().shieldbar = 150;
-  shop.buy(Item::celikyelek);
-  EXPECT_EQ(shop.degisken().shieldbar, 150);
+TEST(ItemButton, LifeAndArmourAddToWhatIsLeftUpToTheirLimits) {
+  struct Case {
+    Item item;
+    int Degisken::*bar;
+    int before;  ///< Below 0 in the step after a hit that was more than the armour could take.
+    int after;
+  };
+  for (const auto& [item, bar, before, after] : {
+           Case{Item::can25, &Degisken::player_life, 90, 100},
+           {Item::celikyelek, &Degisken::shieldbar, 40, 100},
+           {Item::celikyelek, &Degisken::shieldbar, 150, 150},
+           {Item::celikyelek, &Degisken::shieldbar, -7, 93},
+           {Item::double_celik, &Degisken::shieldbar, 150, 200},
+           {Item::double_celik, &Degisken::shieldbar, -7, 193},
+           {Item::kask, &Degisken::kaskbar, 60, 100},
+           {Item::kask, &Degisken::kaskbar, -7, 93},
+       }) {
+    Shop shop({item});
+    shop.save_up_for(item);
+    shop.degisken().*bar = before;
+    shop.tap(shop.button(item));
+    EXPECT_EQ(shop.degisken().*bar, after) << item_info(item).button << " at " << before;
+    EXPECT_EQ(shop.purse().point(), 0);
+  }
 }
 
 constexpr std::string_view boss_room = "room = [{ zone = 10, door = 420, boss = [80] }]";
@@ -94,8 +112,7 @@ TEST(WalkAndFire, EndsWhenTheBossFightBegins) {
 
 TEST(WalkAndFire, IsNotSoldDuringTheBossFight) {
   Shop shop({Item::yurume_ates}, boss_room);
-  shop.purse().earn(3);
-  shop.wait_for(Item::yurume_ates, State::ready);
+  shop.save_up_for(Item::yurume_ates);
   shop.put_hero(Storey::top, 425);
   shop.step(3);
   shop.tap(shop.button(Item::yurume_ates));
@@ -145,8 +162,7 @@ TEST(ItemIcon, ASecondPurchaseRenewsTheOneThatIsUp) {
 
 TEST(ItemIcon, NothingShowsInALiftThoughTheItemsWork) {
   Shop shop({Item::swat_kalkan});
-  shop.purse().earn(14);
-  shop.wait_for(Item::swat_kalkan, State::ready);
+  shop.save_up_for(Item::swat_kalkan);
   shop.put_hero(Storey::bottom, 100);
   ASSERT_TRUE(shop.run_until([&] { return shop.degisken().playery < 450; }));
   shop.tap(shop.button(Item::swat_kalkan));

@@ -38,9 +38,13 @@ int Shop::wait_for(Item item, State state) {
   throw std::runtime_error("the button never came to that state");
 }
 
-void Shop::buy(Item item) {
+void Shop::save_up_for(Item item) {
   purse().earn(item_info(item).price);
   wait_for(item, State::ready);
+}
+
+void Shop::buy(Item item) {
+  save_up_for(item);
   tap(button(item));
 }
 

@@ -27,7 +27,9 @@ class Shop : public TestGame {
   void wait(int steps);
   /// Waits until the item's button is in that state, and tells how many steps that took.
   int wait_for(Item item, State state);
-  /// Earns the price, waits until the item is on sale and taps its button.
+  /// Earns the price and waits until the item is on sale.
+  void save_up_for(Item item);
+  /// Saves up for the item and taps its button.
   void buy(Item item);
 
   /// Sets an enemy of zone 1 down on the bottom floor.
