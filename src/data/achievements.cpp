@@ -1,7 +1,9 @@
 #include "data/achievements.h"
 
+#include <algorithm>
 #include <array>
 
+#include "data/enemy_panel.h"
 #include "data/settings.h"
 #include "runtime/services/achievement_service.h"
 
@@ -14,7 +16,7 @@ constexpr const char* full_purse_key = "full_purse";
 constexpr int full_purse_level = 98;
 constexpr int full_purse = 500;
 
-/// An achievement that belongs to one level.
+/// An achievement for reaching a level.
 struct Milestone {
   const char* key;
   int level;
@@ -32,16 +34,9 @@ constexpr std::array<Milestone, 9> progress{{
     {.key = "progress_9", .level = 91},
 }};
 
-constexpr std::array<Milestone, 8> first_meetings{{
-    {.key = "meet_dog", .level = 22},
-    {.key = "meet_drone", .level = 34},
-    {.key = "meet_zombie", .level = 46},
-    {.key = "meet_sheep", .level = 52},
-    {.key = "meet_skeleton", .level = 58},
-    {.key = "meet_mummy", .level = 68},
-    {.key = "meet_guard", .level = 80},
-    {.key = "meet_golem", .level = 94},
-}};
+/// In the order of `enemy_debuts`.
+constexpr std::array meeting_keys{"meet_dog",      "meet_drone", "meet_zombie", "meet_sheep",
+                                  "meet_skeleton", "meet_mummy", "meet_guard",  "meet_golem"};
 
 constexpr PerWeapon<const char*> boss_keys{{"boss_pistol", "boss_deagle", "boss_shotgun",
                                             "boss_fast_shotgun", "boss_uzi", "boss_ak47",
@@ -58,7 +53,7 @@ std::vector<std::string> achievement_keys() {
   std::vector<std::string> keys{tutorial_key};
   for (const Milestone& milestone : progress) keys.emplace_back(milestone.key);
   keys.insert(keys.end(), boss_keys.rows.begin(), boss_keys.rows.end());
-  for (const Milestone& meeting : first_meetings) keys.emplace_back(meeting.key);
+  keys.insert(keys.end(), meeting_keys.begin(), meeting_keys.end());
   for (int chapter = 1; has_achievement(chapter); ++chapter) keys.push_back(chapter_key(chapter));
   keys.emplace_back(full_purse_key);
   return keys;
@@ -78,9 +73,9 @@ void Achievements::map_opened(int newest_level) const {
 }
 
 void Achievements::item_select_opened(LevelId level) const {
-  for (const Milestone& meeting : first_meetings) {
-    if (level.number() == meeting.level) post(meeting.key);
-  }
+  const std::vector<EnemyDebut>& debuts = enemy_debuts();
+  const auto debut = std::ranges::find(debuts, level, &EnemyDebut::first);
+  if (debut != debuts.end()) post(meeting_keys.at(debut - debuts.begin()));
 }
 
 void Achievements::boss_defeated(Weapon weapon) const { post(boss_keys[weapon]); }

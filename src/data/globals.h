@@ -20,7 +20,7 @@ inline constexpr int all_levels_completed = 100;
 inline constexpr std::string_view default_nickname = "Grimbolt";
 
 /// The values that outlast a scene. They start as on a first run; every visit to the main menu
-/// reads them again from the save file, all but the chosen items.
+/// reads them again from the save file, all but the nickname and the chosen items.
 struct Globals {
   Language lang = Language::english;
   bool music = true;

@@ -2,18 +2,25 @@
 # Plays the program as a new player would: NEW GAME, the tutorial, the map, into level 1. Then closes
 # the window, starts again, and expects the progress and the spent potion to be there.
 #
-# Nothing here waits for a fixed time, so a busy machine only makes it slower: every change of scene
-# writes the save file, and that is what tells the script where the game is.
+# Nothing here waits for a fixed time, so a busy machine only makes it slower: the picture on the
+# screen and the save file, which every change of scene writes, tell the script where the game is.
+#
+#     new_player.sh GAME INSPECT WINDOW_TOOL
 set -euo pipefail
 
 if [[ -z ${ON_OWN_DISPLAY:-} ]]; then
-  ON_OWN_DISPLAY=1 exec xvfb-run --auto-servernum --server-args='-screen 0 1280x720x24' "$0" "$@"
+  # Without -noreset the display would restart, and turn the game away, whenever a tool leaves it.
+  ON_OWN_DISPLAY=1 exec xvfb-run --auto-servernum --server-args='-screen 0 1280x720x24 -noreset' \
+    "$0" "$@"
 fi
 
 program=$1
+inspect=$2
+window_tool=$3
 XDG_DATA_HOME=$(mktemp -d)
 export XDG_DATA_HOME SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 save=$XDG_DATA_HOME/grimbolt/GBSave.sav
+picture=$XDG_DATA_HOME/expected.png
 game=
 trap '[[ -z $game ]] || kill -KILL "$game"; rm -rf "$XDG_DATA_HOME"' EXIT
 
@@ -56,16 +63,23 @@ start_game() {
   await 'the window' find_window
 }
 
+# await_picture SCENE: waits until the window shows the scene as it is drawn without any display.
+await_picture() {
+  "$inspect" scene "$1" --save "$save" --png "$picture" >/dev/null
+  await "the picture of $1" "$window_tool" shows "$window" "$picture"
+}
+
 close_game() {
-  # There is no window manager to close the window, and the game takes this signal in the same way.
-  kill -TERM "$game"
+  "$window_tool" close "$window"
   wait "$game"
   game=
 }
 
 start_game
 await 'the first save file' saved Level=0
+await_picture rm_menu
 await 'the end of the tutorial' tap_gives Level=1 "${new_game[@]}" "${next_page[@]}"
+await_picture rm_map
 await 'level 1' tap_gives Iksir=4 "${start_level[@]}"
 close_game
 saved Iksir=4

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <openssl/ec.h>
+#include <openssl/x509.h>
 
 #include <future>
 #include <mutex>
@@ -19,6 +21,24 @@ namespace {
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 
+constexpr const char* loopback = "127.0.0.1";
+
+/// A server for https whose certificate has the right address and dates, but is signed by itself.
+std::unique_ptr<httplib::Server> self_signed_server() {
+  constexpr long day = 24L * 60 * 60;
+  const std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+  const std::unique_ptr<X509, void (*)(X509*)> certificate(X509_new(), X509_free);
+  X509_NAME* const name = X509_get_subject_name(certificate.get());
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                             reinterpret_cast<const unsigned char*>(loopback), -1, -1, 0);
+  X509_set_issuer_name(certificate.get(), name);
+  X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -day);
+  X509_gmtime_adj(X509_getm_notAfter(certificate.get()), day);
+  X509_set_pubkey(certificate.get(), key.get());
+  X509_sign(certificate.get(), key.get(), EVP_sha256());
+  return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+}
+
 /// Gives every post the reply that it was last told to, and keeps what was posted.
 class LoopbackServer {
  public:
@@ -28,15 +48,16 @@ class LoopbackServer {
     bool never_comes = false;
   };
 
-  LoopbackServer() {
-    server_.Post(".*", [this](const auto& request, auto& response) { serve(request, response); });
-    address = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1"));
-    listener_ = std::jthread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::yield();
+  explicit LoopbackServer(const std::string& scheme = "http")
+      : server_(scheme == "https" ? self_signed_server() : std::make_unique<httplib::Server>()) {
+    server_->Post(".*", [this](const auto& request, auto& response) { serve(request, response); });
+    address = scheme + "://" + loopback + ":" + std::to_string(server_->bind_to_any_port(loopback));
+    listener_ = std::jthread([this] { server_->listen_after_bind(); });
+    while (!server_->is_running()) std::this_thread::yield();
   }
   ~LoopbackServer() {
     stopping_.set_value();
-    server_.stop();
+    server_->stop();
   }
 
   void reply_with(const Reply& reply) {
@@ -66,7 +87,7 @@ class LoopbackServer {
   std::vector<std::string> posts_;
   std::promise<void> stopping_;
   std::shared_future<void> stopped_ = stopping_.get_future();
-  httplib::Server server_;
+  std::unique_ptr<httplib::Server> server_;
   std::jthread listener_;
 };
 
@@ -170,6 +191,19 @@ TEST_F(WebScores, ARequestThatCannotBeAnsweredEndsAsFailed) {
     EXPECT_EQ(reply.request, request);
     EXPECT_FALSE(reply.completed) << url;
   }
+}
+
+TEST_F(WebScores, NothingIsSentToAServerThatNobodyVouchesFor) {
+  LoopbackServer impostor("https");
+  http.post(impostor.address + "/wary", {});
+  EXPECT_FALSE(await_reply(http, device.notices).at(0).as<WebReply>()->completed);
+
+  // The certificate is all that is wrong with it.
+  httplib::Client trusting(impostor.address);
+  trusting.enable_server_certificate_verification(false);
+  trusting.set_read_timeout(1min);
+  trusting.Post("/trusting");
+  EXPECT_THAT(impostor.posts(), ElementsAre("/trusting "));
 }
 
 }  // namespace

@@ -2,9 +2,8 @@
 
 #include <SDL_events.h>
 
-#include <optional>
-
-#include "app/local_services/overlay.h"
+#include "app/local_services/local_services.h"
+#include "runtime/platform/window.h"
 
 namespace grimbolt {
 namespace {
@@ -19,8 +18,7 @@ std::optional<DialogKey> dialog_key(SDL_Keycode key) {
   }
 }
 
-}  // namespace
-
+/// True if the overlay took the event.
 bool pass_to_overlay(const SDL_Event& event, Overlay* overlay) {
   if (overlay == nullptr) return false;
   if (event.type == SDL_TEXTINPUT) {
@@ -32,6 +30,7 @@ bool pass_to_overlay(const SDL_Event& event, Overlay* overlay) {
   return key.has_value();
 }
 
+/// Has the system's text input, and with it any on-screen keyboard, on only while it is needed.
 void match_text_input(const Overlay* overlay) {
   const bool wanted = overlay != nullptr && overlay->takes_text();
   if (wanted == (SDL_IsTextInputActive() == SDL_TRUE)) return;
@@ -40,6 +39,14 @@ void match_text_input(const Overlay* overlay) {
   } else {
     SDL_StopTextInput();
   }
+}
+
+}  // namespace
+
+std::optional<Input> next_input(Window& window, const LocalServices& services) {
+  match_text_input(services.overlay());
+  return window.next_input(
+      [&](const SDL_Event& event) { return pass_to_overlay(event, services.overlay()); });
 }
 
 }  // namespace grimbolt

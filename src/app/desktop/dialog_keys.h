@@ -1,16 +1,16 @@
 #pragma once
 
-union SDL_Event;
+#include <optional>
+
+#include "runtime/input/input.h"
 
 namespace grimbolt {
 
-class Overlay;
+class LocalServices;
+class Window;
 
-/// Hands a typed text or an editing key to the overlay, if one is open. True if it was one of
-/// these.
-bool pass_to_overlay(const SDL_Event& event, Overlay* overlay);
-
-/// Has the system's text input, and with it any on-screen keyboard, on only while it is needed.
-void match_text_input(const Overlay* overlay);
+/// The window's next input, less the typed text and the editing keys: those go to the services'
+/// overlay while one is open. Nothing once the window is closed.
+std::optional<Input> next_input(Window& window, const LocalServices& services);
 
 }  // namespace grimbolt

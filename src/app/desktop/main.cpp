@@ -41,9 +41,7 @@ void play() {
   Game game(content, local.with(http, calendar), *audio, seed);
   game.start();
   while (!game.ended()) {
-    match_text_input(local.overlay());
-    const std::optional<Input> input = window.next_input(
-        [&](const SDL_Event& event) { return pass_to_overlay(event, local.overlay()); });
+    const std::optional<Input> input = next_input(window, local);
     if (!input) break;
     local.step(game, *input);
     window.show([&](Canvas& canvas) { local.draw(game, canvas); });
