@@ -80,16 +80,16 @@ class Screen final : private Canvas {
   void text(std::string_view utf8, Vec2 at, const TextStyle& style) override {
     texts_.push_back({std::string(utf8), at, style});
   }
-  void triangle(const Vertex& a, const Vertex& b, const Vertex& c, Blend) override {
+  void triangle(const Vertex& a, const Vertex& b, const Vertex& c, Blend /*blend*/) override {
     if (in_layer_) return;
     const auto [left, right] = std::minmax({a.at.x, b.at.x, c.at.x});
     const auto [top, bottom] = std::minmax({a.at.y, b.at.y, c.at.y});
     fills_.push_back({{left, top, right, bottom}, a.colour});
   }
-  Vec2 text_size(std::string_view, const TextStyle&) override { return {}; }
+  Vec2 text_size(std::string_view /*utf8*/, const TextStyle& /*style*/) override { return {}; }
   std::unique_ptr<RenderTarget> create_target() override { return std::make_unique<Forgetful>(); }
   void draw_into(RenderTarget* target) override { in_layer_ = target != nullptr; }
-  void overlay(const RenderTarget&, Blend) override {}
+  void overlay(const RenderTarget& /*target*/, Blend /*blend*/) override {}
 
   std::vector<Text> texts_;
   std::vector<Picture> pictures_;
