@@ -17,8 +17,10 @@ if(GRIMBOLT_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Sets `result` to every source file at or below `folder`.
+# Sets `result` to every source file at or below `folder`. A `main.cpp` is left out, so that the rest
+# can be a library for the tests as well.
 function(grimbolt_sources result folder)
   file(GLOB_RECURSE found CONFIGURE_DEPENDS ${folder}/*.cpp)
+  list(FILTER found EXCLUDE REGEX /main.cpp$)
   set(${result} ${found} PARENT_SCOPE)
 endfunction()

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by ./play and ./check: installs what is missing and builds.
 
 missing_packages() {

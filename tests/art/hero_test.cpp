@@ -2,7 +2,8 @@
 
 #include "combat/shot_patterns.h"
 #include "runtime/graphics/sprite_book.h"
-#include "runtime/platform/snapshot.h"
+#include "runtime/platform/atlas.h"
+#include "runtime/platform/null_device.h"
 
 namespace grimbolt {
 namespace {
@@ -12,12 +13,11 @@ constexpr PerWeapon<const char*> weapon_words{
 
 TEST(HeroArt, EveryPoseKeepsStepWithTheLegsAndItsShotsStartAtItsMuzzle) {
   const SpriteBook book = SpriteBook::load(BAKED_ASSETS);
-  Snapshot shot(BAKED_ASSETS, 1, {1, 1});
+  NullDevice device;
+  const Atlas atlas(device, BAKED_ASSETS);
   const auto check = [&](const std::string& name, const Muzzle& muzzle) {
     Box foremost;
-    for (const atlas_format::Use use : shot.canvas().atlas().uses(SpriteId(name), 0)) {
-      const Atlas::Quad& quad = shot.canvas().atlas().quad(use);
-      const Box part = Atlas::place_of(quad).bounds();
+    for (const Box& part : atlas.part_bounds(SpriteId(name), 0)) {
       if (part.right > foremost.right) foremost = part;
     }
     EXPECT_TRUE(foremost.contains(muzzle.shot)) << name;

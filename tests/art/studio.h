@@ -5,6 +5,7 @@
 #include "bake/art/bake.h"
 #include "runtime/graphics/shapes.h"
 #include "runtime/graphics/sprite_book.h"
+#include "runtime/platform/null_device.h"
 #include "runtime/platform/snapshot.h"
 #include "support/scratch_folder.h"
 
@@ -38,11 +39,10 @@ class Studio {
 
   /// The middle of each part that the sprite `s` draws in that frame.
   std::vector<Vec2> places(int frame) const {
-    Snapshot shot(path(), 1, {1, 1});
+    NullDevice device;
     std::vector<Vec2> places;
-    for (const atlas_format::Use use : shot.canvas().atlas().uses(SpriteId("s"), frame)) {
-      const Atlas::Quad& quad = shot.canvas().atlas().quad(use);
-      places.push_back(Atlas::place_of(quad).bounds().centre());
+    for (const Box& part : Atlas(device, path()).part_bounds(SpriteId("s"), frame)) {
+      places.push_back(part.centre());
     }
     return places;
   }

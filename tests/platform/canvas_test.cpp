@@ -104,7 +104,7 @@ Box lit_area(Snapshot& shot, std::string_view text, const TextStyle& style) {
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) {
       if (picture.at(x, y).red > 128)
-        area = area.joined(Box::around(Vec2(x + 0.5, y + 0.5) * (1 / density), {}));
+        area = area.joined(Box::around(Vec2{x + 0.5, y + 0.5} * (1 / density), {}));
     }
   }
   return area;

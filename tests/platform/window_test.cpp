@@ -29,11 +29,11 @@ Input input_of(std::initializer_list<SDL_Event> events) {
 }
 
 TEST(TouchEvents, FingersAndTheMouseWorkAtOnceInViewUnits) {
-  const Input input = input_of({finger(SDL_FINGERDOWN, 0, 0.5, 0.5), finger(SDL_FINGERDOWN, 1, 0.25, 0),
-                                button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 190, 20),
-                                button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 200, 30),
-                                button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 200, 30),
-                                finger(SDL_FINGERUP, 1, 0, 0)});
+  const Input input = input_of(
+      {finger(SDL_FINGERDOWN, 0, 0.5, 0.5), finger(SDL_FINGERDOWN, 1, 0.25, 0),
+       button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 190, 20),
+       button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 200, 30),
+       button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 200, 30), finger(SDL_FINGERUP, 1, 0, 0)});
   EXPECT_THAT(input.taps, ElementsAre(Vec2{640, 360}, Vec2{140, 0}, Vec2{20, 40}));
   EXPECT_THAT(input.right_presses, ElementsAre(Vec2{40, 60}));
   EXPECT_THAT(input.releases, ElementsAre(Vec2{-360, 0}));
@@ -63,7 +63,7 @@ TEST(Window, AFilterKeepsEventsFromTheGameAndASignalEndsIt) {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
   Window window("test", BAKED_ASSETS);
   SDL_Event press = button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20);
-  const auto take_all = [](const SDL_Event&) { return true; };
+  const auto take_all = [](const SDL_Event& /*event*/) { return true; };
 
   SDL_PushEvent(&press);
   EXPECT_TRUE(window.next_input(take_all).value().empty());

@@ -1,6 +1,6 @@
+#include <SDL_stdinc.h>
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <thread>
 
 #include "runtime/core/asset_error.h"
@@ -18,9 +18,9 @@ constexpr SoundId music = "snd_music"_sound;
 /// The real audio, on SDL's disk driver, which writes to a file what a loudspeaker would be given.
 struct AudioDeviceTest : testing::Test {
   AudioDeviceTest() {
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", capture.c_str(), 1);
-    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
+    SDL_setenv("SDL_DISKAUDIOFILE", capture.c_str(), 1);
+    SDL_setenv("SDL_DISKAUDIODELAY", "0", 1);
   }
 
   /// Ends the step and lets the device play so much more.
@@ -132,7 +132,7 @@ TEST_F(AudioDeviceTest, StoppedMusicFallsSilentAndStartsAgainAtFullGain) {
 }
 
 TEST_F(AudioDeviceTest, WithoutADeviceTheMusicPlaysUnheard) {
-  setenv("SDL_AUDIODRIVER", "none at all", 1);
+  SDL_setenv("SDL_AUDIODRIVER", "none at all", 1);
   audio = open_audio(BAKED_ASSETS);
   audio->play("snd_click"_sound, 0);
   audio->loop(music);

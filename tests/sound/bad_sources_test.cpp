@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "bake/sound/bake.h"
 #include "bake/sound/recipe.h"
 #include "bake/sound/score.h"
 #include "runtime/core/asset_error.h"
@@ -30,6 +31,17 @@ TEST(BadSoundSources, AFaultInARecipeIsToldWithItsFileAndLine) {
     EXPECT_THAT([&] { sound::read_recipe(recipe, std::nullopt); },
                 ThrowsMessage<AssetError>(HasSubstr("guns.toml:3: " + problem)));
   }
+}
+
+TEST(BadSoundSources, ANameThatTwoFilesShareIsToldWithBoth) {
+  const ScratchFolder folder;
+  const std::string recipe =
+      "[snd_hiss]\npriority = 100\nloudness = -20\nlayers = [{ source = 'noise', seconds = 0.1 }]";
+  const std::vector sources{folder.write("cats.toml", recipe),
+                            folder.write("snakes.toml", "\n" + recipe)};
+  for (const std::string& source : sources) sound::bake(source, folder.path());
+  EXPECT_THAT([&] { sound::join_lists(sources, folder.path()); },
+              ThrowsMessage<AssetError>(sources[1] + ":2: snd_hiss is also in " + sources[0]));
 }
 
 TEST(BadSoundSources, ABarOfTheWrongLengthFailsTheBake) {

@@ -1,23 +1,28 @@
-#include <fmt/core.h>
+#include <fmt/format.h>
 
-#include <exception>
+#include <stdexcept>
 
 #include "check_names/name_check.h"
+#include "common/program.h"
 
-int main(int count, char** arguments) try {
-  if (count < 3) {
-    fmt::print(stderr, "usage: check_names BAKED_FOLDER SOURCE_FOLDER...\n");
-    return 1;
+namespace grimbolt {
+namespace {
+
+constexpr std::string_view usage = "check_names BAKED SOURCES...";
+
+void run(Arguments& arguments) {
+  const std::string assets = arguments.needed_word("BAKED");
+  const std::vector<std::string> folders = arguments.words();
+  arguments.finish();
+  for (const std::string& folder : folders) {
+    const std::vector<std::string> faults = unknown_names(folder, assets);
+    if (!faults.empty()) throw std::runtime_error(fmt::to_string(fmt::join(faults, "\n")));
   }
-  int status = 0;
-  for (int folder = 2; folder < count; ++folder) {
-    for (const std::string& fault : grimbolt::unknown_names(arguments[folder], arguments[1])) {
-      fmt::print(stderr, "{}\n", fault);
-      status = 1;
-    }
-  }
-  return status;
-} catch (const std::exception& error) {
-  fmt::print(stderr, "{}\n", error.what());
-  return 1;
+}
+
+}  // namespace
+}  // namespace grimbolt
+
+int main(int argc, char** argv) {
+  return grimbolt::run_program(grimbolt::run, {argc, argv}, grimbolt::usage);
 }

@@ -3,12 +3,12 @@
 #include <fmt/core.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
-#include "runtime/core/asset_error.h"
 #include "runtime/core/document.h"
+#include "runtime/core/text_file.h"
 
 namespace grimbolt {
 namespace {
@@ -18,8 +18,7 @@ using Names = std::set<std::string>;
 using KnownNames = std::map<std::string, Names>;
 
 Names first_words(const std::string& path) {
-  std::ifstream file(path);
-  if (!file) throw AssetError(path, "cannot be read");
+  std::istringstream file(read_text_file(path));
   Names names;
   for (std::string line; std::getline(file, line);) names.insert(line.substr(0, line.find(' ')));
   return names;
@@ -31,6 +30,7 @@ Names keys(const std::string& path) {
   return names;
 }
 
+/// The folders within hold the talk lines, which no literal names.
 Names text_names(const std::string& folder) {
   Names names;
   for (const std::string& path : files_below(folder, ".toml")) {
@@ -43,7 +43,8 @@ Names text_names(const std::string& folder) {
 std::vector<std::string> literals(const std::string& line, const std::string& suffix) {
   const std::string ending = "\"_" + suffix;
   std::vector<std::string> found;
-  for (auto end = line.find(ending, 1); end != line.npos; end = line.find(ending, end + 1)) {
+  for (auto end = line.find(ending, 1); end != std::string::npos;
+       end = line.find(ending, end + 1)) {
     const auto start = line.rfind('"', end - 1) + 1;
     if (start > 0 && start < end) found.push_back(line.substr(start, end - start));
   }
@@ -52,7 +53,7 @@ std::vector<std::string> literals(const std::string& line, const std::string& su
 
 void check_file(const std::string& path, const KnownNames& known,
                 std::vector<std::string>& faults) {
-  std::ifstream file(path);
+  std::istringstream file(read_text_file(path));
   std::string line;
   for (int number = 1; std::getline(file, line); ++number) {
     for (const auto& [suffix, names] : known) {

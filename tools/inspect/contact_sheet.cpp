@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "runtime/graphics/shapes.h"
+#include "runtime/platform/null_device.h"
 #include "runtime/platform/snapshot.h"
 
 namespace grimbolt::inspect {
@@ -13,10 +14,13 @@ namespace {
 constexpr double usual_width = 1500;
 constexpr double gap = 4;
 constexpr double caption_height = 16;
+constexpr double mask_line = 1;
 constexpr Colour ground{154, 160, 180};
 constexpr Colour mask_colour{0, 255, 120, 170};
 constexpr Colour origin_colour{255, 0, 90};
-constexpr TextStyle caption_style{.font = "font_caption"_font, .colour = {28, 17, 38}};
+constexpr Vec2 origin_cross[] = {{8, 2}, {2, 8}};
+constexpr Colour caption_colour{28, 17, 38};
+constexpr TextStyle caption_style{.font = "font_caption"_font, .colour = caption_colour};
 
 struct Cell {
   const Sprite* sprite;
@@ -39,24 +43,21 @@ Box zoomed(const Box& box, double zoom) {
 Box extent(const Sprite& sprite, const Atlas& atlas, const SheetStyle& style) {
   Box box = style.plain ? Box{} : sprite.mask.joined({});
   for (int frame = 0; frame < sprite.frames; frame += style.every) {
-    for (const atlas_format::Use use : atlas.uses(SpriteId(sprite.name), frame)) {
-      const Atlas::Quad& quad = atlas.quad(use);
-      box = box.joined(Atlas::place_of(quad).bounds());
-    }
+    for (const Box& part : atlas.part_bounds(SpriteId(sprite.name), frame)) box = box.joined(part);
   }
   return zoomed(box, style.zoom);
 }
 
 Layout lay_out(const std::vector<const Sprite*>& sprites, const SheetStyle& style) {
-  Snapshot ruler(BAKED_ASSETS, 1, {1, 1});
+  NullDevice device;
+  DeviceCanvas ruler(device, BAKED_ASSETS);
   Layout layout;
   Vec2 pen{gap, gap};
   for (const Sprite* sprite : sprites) {
-    const Box box = extent(*sprite, ruler.canvas().atlas(), style);
+    const Box box = extent(*sprite, ruler.atlas(), style);
     for (int frame = 0; frame < sprite->frames; frame += style.every) {
       const std::string caption = frame == 0 ? sprite->name : std::to_string(frame);
-      const double width =
-          std::max(box.width(), ruler.canvas().text_size(caption, caption_style).x);
+      const double width = std::max(box.width(), ruler.text_size(caption, caption_style).x);
       if (pen.x > gap && pen.x + width > usual_width) pen = {gap, layout.size.y};
       const Vec2 origin{std::round(pen.x - box.left), std::round(pen.y + caption_height - box.top)};
       layout.cells.push_back({sprite, frame, caption, pen, origin});
@@ -73,10 +74,10 @@ void draw_cell(Canvas& canvas, const Cell& cell, const SheetStyle& style) {
   canvas.sprite(SpriteId(cell.sprite->name),
                 {.at = cell.origin, .frame = cell.frame, .scale = {style.zoom, style.zoom}});
   if (style.plain) return;
-  outline_rounded(canvas, zoomed(cell.sprite->mask, style.zoom).moved(cell.origin), 0, 1,
-                  mask_colour);
-  for (const Vec2 arm : {Vec2{8, 2}, Vec2{2, 8}}) {
-    fill_rectangle(canvas, Box::around(cell.origin, arm), origin_colour);
+  const Box mask = zoomed(cell.sprite->mask, style.zoom).moved(cell.origin);
+  outline_rounded(canvas, mask, 0, mask_line, mask_colour);
+  for (const Vec2 bar : origin_cross) {
+    fill_rectangle(canvas, Box::around(cell.origin, bar), origin_colour);
   }
 }
 

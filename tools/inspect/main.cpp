@@ -1,49 +1,35 @@
-#include <fmt/core.h>
-
 #include <algorithm>
 
+#include "common/program.h"
 #include "inspect/commands.h"
 
+namespace grimbolt::inspect {
 namespace {
 
-using namespace grimbolt;
+constexpr std::string_view usage = R"(inspect scenes
+       inspect scene NAME [--steps N] [--seed S] [--save FILE] [--items 1,2,4] [--player P]
+                          [--tap STEP:X,Y]... [--png FILE] [--zoom Z]
+       inspect sprites [PREFIX...] [--png FILE] [--zoom Z] [--every N] [--plain]
+       inspect sounds)";
 
 struct Command {
   std::string_view name;
-  std::string_view usage;
   void (*run)(Arguments&);
 };
 
 constexpr Command commands[] = {
-    {"scenes", "", inspect::scenes},
-    {"scene",
-     "NAME [--steps N] [--seed S] [--save FILE] [--items 1,2,4] [--player P] [--tap STEP:X,Y]... "
-     "[--png FILE] [--zoom Z]",
-     inspect::scene},
-    {"sprites", "[PREFIX...] [--png FILE] [--zoom Z] [--every N] [--plain]", inspect::sprites},
-    {"sounds", "", inspect::sounds},
-};
+    {"scenes", scenes}, {"scene", scene}, {"sprites", sprites}, {"sounds", sounds}};
 
-void run(Arguments arguments) {
-  const std::string name = arguments.word().value_or("");
+void run(Arguments& arguments) {
+  const std::string name = arguments.needed_word("the command");
   const Command* command = std::ranges::find(commands, name, &Command::name);
   if (command == std::end(commands)) throw UsageError("no such command: " + name);
   command->run(arguments);
 }
 
 }  // namespace
+}  // namespace grimbolt::inspect
 
-int main(int count, char** words) {
-  try {
-    run({count, words});
-    return 0;
-  } catch (const UsageError& error) {
-    fmt::print(stderr, "{}\n", error.what());
-    for (const Command& command : commands) {
-      fmt::print(stderr, "usage: inspect {} {}\n", command.name, command.usage);
-    }
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
-  }
-  return 1;
+int main(int argc, char** argv) {
+  return grimbolt::run_program(grimbolt::inspect::run, {argc, argv}, grimbolt::inspect::usage);
 }

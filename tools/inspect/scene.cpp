@@ -1,7 +1,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -10,20 +9,13 @@
 #include "inspect/commands.h"
 #include "players/player.h"
 #include "runtime/audio/silent_audio.h"
+#include "runtime/core/text_file.h"
 #include "runtime/platform/snapshot.h"
 #include "runtime/scene/entity.h"
 #include "runtime/services/offline_services.h"
 
 namespace grimbolt::inspect {
 namespace {
-
-std::string contents_of(const std::string& path) {
-  const std::ifstream file(path);
-  if (!file) throw std::runtime_error(path + ": cannot be read");
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 ChosenItems read_items(const std::string& list) {
   ChosenItems chosen{};
@@ -57,6 +49,43 @@ std::map<int, Vec2> read_taps(Arguments& arguments) {
   return taps;
 }
 
+/// What the command line asks of `scene`.
+struct Request {
+  int steps;
+  int seed;
+  std::optional<std::string> save;
+  std::optional<std::string> items;
+  std::optional<std::string> player;
+  std::map<int, Vec2> taps;
+  std::optional<std::string> png;
+  double zoom;
+  std::string scene;
+};
+
+Request read_request(Arguments& arguments) {
+  Request request{.steps = arguments.integer("--steps", 0),
+                  .seed = arguments.integer("--seed", 1),
+                  .save = arguments.option("--save"),
+                  .items = arguments.option("--items"),
+                  .player = arguments.option("--player"),
+                  .taps = read_taps(arguments),
+                  .png = arguments.option("--png"),
+                  .zoom = arguments.number("--zoom", 1, least_zoom, greatest_zoom),
+                  .scene = arguments.needed_word("the scene's name")};
+  arguments.finish();
+  return request;
+}
+
+/// A tap of the command line takes the place of whatever the player does in that step.
+void run_steps(Game& game, const Request& request) {
+  const std::unique_ptr<Player> player =
+      request.player ? make_player(temper_named(*request.player), request.seed) : nullptr;
+  for (int step = 1; step <= request.steps; ++step) {
+    const Input played = player ? player->act(game.scene()) : Input{};
+    game.step(request.taps.contains(step) ? Input::tap(request.taps.at(step)) : played);
+  }
+}
+
 void print_entities(const Scene& scene) {
   for (const Entity& entity : scene.everything()) {
     fmt::print("{} {:g} {:g} {}\n", entity.type_name(), entity.position.x, entity.position.y,
@@ -73,41 +102,24 @@ void scenes(Arguments& arguments) {
 }
 
 void scene(Arguments& arguments) {
-  const int steps = arguments.integer("--steps", 0);
-  const int seed = arguments.integer("--seed", 1);
-  const auto save = arguments.option("--save");
-  const auto items = arguments.option("--items");
-  const auto temper = arguments.option("--player");
-  const auto taps = read_taps(arguments);
-  const auto png = arguments.option("--png");
-  const double zoom = arguments.number("--zoom", 1, 0.1, 4);
-  const auto name = arguments.word();
-  if (!name) throw UsageError("which scene?");
-  arguments.finish();
-
+  const Request request = read_request(arguments);
   const Content content(BAKED_ASSETS);
   std::optional<Snapshot> snapshot;  // Before the game, whose layers it must outlive.
   OfflineServices device;
   SilentAudio audio;
-  Game game(content, device.services(), audio, seed);
-  if (save) {
-    device.storage.write(save_file_name, contents_of(*save));
+  Game game(content, device.services(), audio, request.seed);
+  if (request.save) {
+    device.storage.write(save_file_name, read_text_file(*request.save));
     save_file_of(game.state()).load();
   }
-  if (items) game.state().globals.items = read_items(*items);
-
-  const std::unique_ptr<Player> player =
-      temper ? make_player(temper_named(*temper), seed) : nullptr;
-  game.open(*name);
-  for (int step = 1; step <= steps; ++step) {
-    const Input played = player ? player->act(game.scene()) : Input{};
-    game.step(taps.contains(step) ? Input::tap(taps.at(step)) : played);
-  }
+  if (request.items) game.state().globals.items = read_items(*request.items);
+  game.open(request.scene);
+  run_steps(game, request);
 
   print_entities(game.scene());
-  if (!png) return;
-  game.draw(snapshot.emplace(BAKED_ASSETS, zoom).canvas());
-  snapshot->save_png(*png);
+  if (!request.png) return;
+  game.draw(snapshot.emplace(BAKED_ASSETS, request.zoom).canvas());
+  snapshot->save_png(*request.png);
 }
 
 }  // namespace grimbolt::inspect

@@ -35,6 +35,7 @@ void Campaigner::step() {
   const Scene& scene = game_.scene();
   const Entity* control = way_on(scene);
   if (control == nullptr) return game_.step(player_->act(scene));
+  // He looks at a screen for a second before he taps, and again if the tap did nothing.
   const bool has_looked = scene.now() % steps_per_second == steps_per_second - 1;
   game_.step(has_looked ? Input::tap(control->tap_area().centre()) : Input{});
 }

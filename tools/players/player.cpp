@@ -15,7 +15,7 @@ namespace {
 class IdlePlayer final : public Player {
   Input act(const Scene& scene) override {
     if (!is_item_select(scene)) return {};
-    return Input::tap(next_choice(scene, [](Item) { return 0; }));
+    return Input::tap(next_choice(scene, [](Item /*any*/) { return 0; }));
   }
 };
 
@@ -27,7 +27,7 @@ class MonkeyPlayer final : public Player {
   Input act(const Scene& scene) override {
     if (scene.exists(kinds::degisken)) return monkey_.fidget();
     if (!is_item_select(scene)) return {};
-    return Input::tap(next_choice(scene, [this](Item) { return whim_.next(); }));
+    return Input::tap(next_choice(scene, [this](Item /*any*/) { return whim_.next(); }));
   }
 
   Random whim_;

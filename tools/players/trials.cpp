@@ -1,9 +1,5 @@
 #include "players/trials.h"
 
-#include <algorithm>
-#include <atomic>
-#include <future>
-
 #include "app/game.h"
 #include "hud/skor.h"
 #include "runtime/audio/silent_audio.h"
@@ -67,27 +63,14 @@ void count(Tally& tally, const Run& run) {
   tally.purse_at_boss += run.purse_at_boss;
 }
 
-template <class Work>
-void in_parallel(int count, int jobs, Work work) {
-  std::atomic<int> next = 0;
-  std::vector<std::future<void>> workers(jobs);
-  for (std::future<void>& worker : workers) {
-    worker = std::async(std::launch::async, [&] {
-      for (int index = next++; index < count; index = next++) work(index);
-    });
-  }
-  for (std::future<void>& worker : workers) worker.get();
-}
-
 }  // namespace
 
 std::vector<Tally> play(const Content& content, const Trials& trials) {
   const int levels = trials.last_level - trials.first_level + 1;
-  const int cores = std::max(static_cast<int>(std::thread::hardware_concurrency()), 1);
   const std::uint64_t seed = Random(trials.seed).next();
 
   std::vector<Run> runs(static_cast<std::size_t>(levels) * trials.runs);
-  in_parallel(levels * trials.runs, trials.jobs > 0 ? trials.jobs : cores, [&](int index) {
+  in_parallel(runs.size(), trials.jobs, [&](int index) {
     const int level = trials.first_level + index / trials.runs;
     const std::uint64_t place = std::uint64_t{level_count} * (index % trials.runs) + level;
     runs[index] = play_once(content, trials.temper, LevelId::numbered(level), Random(seed + place));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/content.h"
+#include "common/in_parallel.h"
 #include "players/player.h"
 
 namespace grimbolt {
@@ -21,7 +22,7 @@ struct Tally {
   int stalled = 0;
   long steps = 0;
 
-  // For whoever tunes the level.
+  // For whoever tunes the level. Like the steps, these are sums over the runs that they concern.
   std::array<int, boss_zone + 1> lost_after_zone{};  ///< By the last zone fought; 0 for none.
   int reached_boss = 0;
   long life_at_boss = 0;
@@ -35,7 +36,7 @@ struct Trials {
   int last_level = level_count;
   int runs = 20;
   std::uint64_t seed = 1;
-  int jobs = 0;  ///< 0 for one to each core.
+  int jobs = one_job_to_a_core;
 };
 
 /// Plays the real game without a window, each run from the level's item-select screen, if it has

@@ -3,16 +3,17 @@
 #include <algorithm>
 #include <sstream>
 
-#include "command_line/arguments.h"
+#include "common/program.h"
 #include "players/trials.h"
 
 namespace grimbolt {
 namespace {
 
 constexpr std::string_view usage =
-    "usage: playtest --player idle|careful|monkey [--levels A-B] [--runs K] [--seed S] [--jobs J] "
+    "playtest --player idle|careful|monkey [--levels A-B] [--runs K] [--seed S] [--jobs J] "
     "[--detail]";
 
+/// `A-B`, or just `A`.
 void read_levels(const std::string& range, Trials& trials) {
   std::istringstream words(range);
   char dash = '-';
@@ -27,12 +28,12 @@ void read_levels(const std::string& range, Trials& trials) {
 
 Trials read_trials(Arguments& arguments) {
   const auto player = arguments.option("--player");
-  if (!player) throw UsageError("which player?");
+  if (!player) throw UsageError("--player is missing");
   Trials trials{.temper = temper_named(*player)};
   if (const auto range = arguments.option("--levels")) read_levels(*range, trials);
-  trials.runs = arguments.integer("--runs", trials.runs, 1);
+  trials.runs = arguments.integer("--runs", trials.runs, /*least=*/1);
   trials.seed = arguments.integer("--seed", 1);
-  trials.jobs = arguments.integer("--jobs", 0, 1);
+  trials.jobs = arguments.integer("--jobs", trials.jobs, /*least=*/1);
   return trials;
 }
 
@@ -49,8 +50,7 @@ std::string detail_of(const Tally& tally) {
   return detail;
 }
 
-/// False if a run stalled.
-bool run(Arguments arguments) {
+void run(Arguments& arguments) {
   const bool detail = arguments.flag("--detail");
   const Trials trials = read_trials(arguments);
   arguments.finish();
@@ -62,19 +62,12 @@ bool run(Arguments arguments) {
     fmt::print("{},{},{},{},{},{}{}\n", tally.level, tally.runs, tally.won, tally.lost,
                tally.stalled, mean(tally.steps, tally.runs), detail ? detail_of(tally) : "");
   }
-  return std::ranges::none_of(tallies, &Tally::stalled);
+  if (std::ranges::any_of(tallies, &Tally::stalled)) throw std::runtime_error("a run has stalled");
 }
 
 }  // namespace
 }  // namespace grimbolt
 
-int main(int count, char** words) {
-  try {
-    return grimbolt::run({count, words}) ? 0 : 1;
-  } catch (const grimbolt::UsageError& error) {
-    fmt::print(stderr, "{}\n{}\n", error.what(), grimbolt::usage);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
-  }
-  return 1;
+int main(int argc, char** argv) {
+  return grimbolt::run_program(grimbolt::run, {argc, argv}, grimbolt::usage);
 }

@@ -6,10 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "runtime/core/asset_error.h"
+#include "runtime/core/text_file.h"
 
 namespace grimbolt {
 
@@ -22,13 +21,7 @@ struct Node::Value {
   }
 };
 
-Node Node::load(const std::string& path) {
-  const std::ifstream file(path);
-  if (!file) throw AssetError(path, "cannot be read");
-  std::ostringstream text;
-  text << file.rdbuf();
-  return parse(text.str(), path);
-}
+Node Node::load(const std::string& path) { return parse(read_text_file(path), path); }
 
 Node Node::parse(std::string_view text, std::string_view file_name) {
   try {

@@ -14,6 +14,7 @@ namespace format = atlas_format;
 /// A page goes to the device a few rows at a time, so that it is never held twice.
 constexpr int rows_at_a_time = 128;
 
+/// Reads the tables of the file, and trusts none of its counts.
 class Reader {
  public:
   explicit Reader(std::string path) : path_(std::move(path)), file_(path_, std::ios::binary) {
@@ -84,6 +85,12 @@ std::span<const format::Use> Atlas::uses(SpriteId sprite, int frame) const {
   const int count = static_cast<int>(found->second.count);
   const format::Run run = frames_[found->second.first + (frame % count + count) % count];
   return std::span(uses_).subspan(run.first, run.count);
+}
+
+std::vector<Box> Atlas::part_bounds(SpriteId sprite, int frame) const {
+  std::vector<Box> boxes;
+  for (const format::Use use : uses(sprite, frame)) boxes.push_back(place_of(quad(use)).bounds());
+  return boxes;
 }
 
 }  // namespace grimbolt

@@ -26,6 +26,9 @@ class Atlas {
   const Quad& quad(atlas_format::Use use) const { return quads_[use]; }
   const Texture& page(const Quad& quad) const { return *pages_[quad.page]; }
 
+  /// The box round each part that the frame shows, measured from the sprite's origin.
+  std::vector<Box> part_bounds(SpriteId sprite, int frame) const;
+
   /// Takes the unit square to where the quad lies round its sprite's origin.
   static Affine place_of(const Quad& quad) {
     return {

@@ -11,6 +11,7 @@
 namespace grimbolt::atlas_format {
 
 inline constexpr const char* file_name = "atlas.bin";
+/// "GB" and a number, to be raised with every change to these structs.
 inline constexpr std::uint32_t version = 0x47420002;
 
 struct Header {

@@ -15,6 +15,8 @@ class Texture {
   virtual void write(int top, std::span<const Colour> rows) = 0;
 };
 
+inline constexpr std::size_t corners_in_triangle = 3;
+
 struct Corner {
   float x = 0;  ///< In pixels.
   float y = 0;
@@ -23,6 +25,7 @@ struct Corner {
   float v = 0;
 };
 
+/// How what is drawn joins what lies behind it.
 enum class Mixing {
   over,
   over_layer,  ///< For a target, whose colours are already multiplied by their opacity.

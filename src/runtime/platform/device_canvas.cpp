@@ -45,7 +45,15 @@ Corner corner(Vec2 at, Colour colour, Vec2 source = {}) {
 }
 
 /// The share of a text's size that lies before its point: none, half or all.
-double share_before(auto alignment) { return static_cast<int>(alignment) / 2.0; }
+double share_before(Align align) {
+  if (align == Align::left) return 0;
+  return align == Align::centre ? 0.5 : 1;
+}
+
+double share_before(VerticalAlign align) {
+  if (align == VerticalAlign::top) return 0;
+  return align == VerticalAlign::middle ? 0.5 : 1;
+}
 
 }  // namespace
 
@@ -109,7 +117,7 @@ void DeviceCanvas::sprite(SpriteId sprite, const Pose& pose) {
   const Colour tint = product(pose.tint, colours::white.faded(std::clamp(pose.opacity, 0.0, 1.0)));
   for (const atlas_format::Use use : atlas_->uses(sprite, pose.frame)) {
     const Atlas::Quad& quad = atlas_->quad(use);
-    const Blend blend = quad.glows ? Blend::add : pose.blend;
+    const Blend blend = quad.glows != 0 ? Blend::add : pose.blend;
     begin_batch(&atlas_->page(quad), mixing_of(blend));
     add_quad(place * Atlas::place_of(quad), {quad.from.x, quad.from.y, quad.to.x, quad.to.y},
              prepared(product(quad.colour, tint), blend));
@@ -127,6 +135,7 @@ void DeviceCanvas::text(std::string_view utf8, Vec2 at, const TextStyle& style) 
   const Font& font = typesetter_->font(style.font);
   const std::vector<std::string_view> lines = font.lines(utf8, style.wrap_width);
   const double lines_above = double(lines.size()) * share_before(style.vertical);
+  // Every outline first, so that none covers the letters of the line above.
   for (const bool outlined : {true, false}) {
     Vec2 middle = at + Vec2{0, font.line_height() * (0.5 - lines_above)};
     for (const std::string_view line : lines) {

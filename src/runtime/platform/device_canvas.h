@@ -45,7 +45,7 @@ class DeviceCanvas final : public Canvas {
   void add_quad(const Affine& place, const Box& source, Colour colour);
   /// Draws a whole texture at once, for it may be gone by the time a batch would end.
   void stamp(const Texture& texture, const Box& pixels, Colour colour, Mixing mixing);
-  void draw_line(std::string_view line, Vec2 at, const TextStyle& style, bool outlined);
+  void draw_line(std::string_view text, Vec2 at, const TextStyle& style, bool outlined);
 
   Device& device_;
   std::string asset_folder_;

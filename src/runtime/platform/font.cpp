@@ -10,13 +10,16 @@
 namespace grimbolt {
 namespace {
 
+/// In pixels: so large that rounding to whole ones does not show in a width.
 constexpr int ruler_size = 200;
 constexpr double line_spacing = 1.2;
+constexpr SDL_Color white{Colour::full, Colour::full, Colour::full, Colour::full};
 
 Image white_image(const SDL_Surface& surface) {
   Image image(surface.w, surface.h);
   for (int y = 0; y < surface.h; ++y) {
-    const auto* row = static_cast<const Uint32*>(surface.pixels) + y * (surface.pitch / sizeof(Uint32));
+    const auto* row =
+        static_cast<const Uint32*>(surface.pixels) + y * (surface.pitch / sizeof(Uint32));
     for (int x = 0; x < surface.w; ++x) {
       image.at(x, y) = colours::white;
       image.at(x, y).alpha = static_cast<std::uint8_t>(row[x] >> surface.format->Ashift);
@@ -27,6 +30,7 @@ Image white_image(const SDL_Surface& surface) {
 
 }  // namespace
 
+/// A face as SDL2_ttf holds it, at a size in whole pixels.
 class Font::Face {
  public:
   Face(const std::string& path, int pixels) : pixels_(pixels) {
@@ -55,9 +59,10 @@ class Font::Face {
 
   Lettering render(const std::string& line, int outline) {
     const double middle = baseline(line) - height_of('H') / 2.0;
-    Lettering lettering{.anchor = Vec2(outline, middle + outline), .width = 1.0 * width(line)};
+    Lettering lettering{.anchor = {double(outline), middle + outline},
+                        .width = double(width(line))};
     if (outline > 0) TTF_SetFontOutline(font_, outline);
-    if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font_, line.c_str(), {255, 255, 255, 255})) {
+    if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font_, line.c_str(), white)) {
       lettering.image = white_image(*surface);
       SDL_FreeSurface(surface);
     }
@@ -76,7 +81,7 @@ class Font::Face {
   int baseline(const std::string& line) const {
     int baseline = TTF_FontAscent(font_);
     auto* const letters = reinterpret_cast<Uint32*>(
- SDL_iconv_string("UTF-32LE", "UTF-8", line.c_str(), line.size() + 1));
+        SDL_iconv_string("UTF-32LE", "UTF-8", line.c_str(), line.size() + 1));
     for (const Uint32* letter = letters; letter != nullptr && *letter != 0; ++letter) {
       baseline = std::max(baseline, height_of(SDL_SwapLE32(*letter)));
     }
@@ -106,7 +111,8 @@ std::vector<std::string_view> Font::lines(std::string_view text, double wrap_wid
   std::vector<std::string_view> lines;
   while (true) {
     std::string_view line = text.substr(0, text.find('\n'));
-    while (wrap_width > 0 && line.rfind(' ') != line.npos && width(line) > wrap_width) {
+    while (wrap_width > 0 && line.rfind(' ') != std::string_view::npos &&
+           width(line) > wrap_width) {
       line = line.substr(0, line.rfind(' '));
     }
     lines.push_back(line);

@@ -13,8 +13,8 @@ namespace grimbolt {
 /// One line of text in white, to be tinted as it is drawn.
 struct Lettering {
   Image image;
-  Vec2 anchor;   ///< The pixel at the line's start, half-way up its capitals.
-  double width;  ///< In pixels, without the outline.
+  Vec2 anchor;       ///< The pixel at the line's start, half-way up its capitals.
+  double width = 0;  ///< In pixels, without the outline.
 };
 
 /// A face at one size. It measures in view units, so that a text breaks at the same words on every

@@ -1,8 +1,10 @@
 #include "runtime/platform/memory_device.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace grimbolt {
 namespace {
@@ -19,26 +21,34 @@ struct MemoryTexture final : Texture {
 struct Light {
   float red, green, blue, alpha;
 
-  Light operator+(Light o) const { return {red + o.red, green + o.green, blue + o.blue, alpha + o.alpha}; }
-  Light operator*(Light o) const { return {red * o.red, green * o.green, blue * o.blue, alpha * o.alpha}; }
+  Light operator+(Light o) const {
+    return {red + o.red, green + o.green, blue + o.blue, alpha + o.alpha};
+  }
+  Light operator*(Light o) const {
+    return {red * o.red, green * o.green, blue * o.blue, alpha * o.alpha};
+  }
   Light operator*(float by) const { return *this * Light{by, by, by, by}; }
 };
 
-Light light_of(Colour c) { return Light(c.red, c.green, c.blue, c.alpha) * (1.0F / Colour::full); }
+Light light_of(Colour c) {
+  return Light{float(c.red), float(c.green), float(c.blue), float(c.alpha)} * (1.0F / Colour::full);
+}
 
 Colour colour_of(Light light) {
   const auto channel = [](float share) {
-    return static_cast<std::uint8_t>(std::min(share, 1.0F) * Colour::full + 0.5F);
+    return static_cast<std::uint8_t>(std::lrint(std::min(share, 1.0F) * Colour::full));
   };
   return {channel(light.red), channel(light.green), channel(light.blue), channel(light.alpha)};
 }
 
+/// Between the four nearest pixels.
 Light sample(const Image& image, float u, float v) {
   const float x = std::clamp(u * float(image.width) - 0.5F, 0.0F, float(image.width - 1));
   const float y = std::clamp(v * float(image.height) - 0.5F, 0.0F, float(image.height - 1));
   const int left = int(x);
   const int top = int(y);
-  const auto row = [&, right = std::min(left + 1, image.width - 1), share = x - float(left)](int at) {
+  const auto row = [&, right = std::min(left + 1, image.width - 1),
+                    share = x - float(left)](int at) {
     return light_of(image.at(left, at)) * (1 - share) + light_of(image.at(right, at)) * share;
   };
   const float share = y - float(top);
@@ -62,11 +72,15 @@ Light mixed(Light drawn, Light behind, Mixing mixing) {
 class Side {
  public:
   Side(const Corner& from, const Corner& to)
-      : x_(on_grid(from.x)), y_(on_grid(from.y)), dx_(on_grid(to.x) - x_), dy_(on_grid(to.y) - y_) {}
+      : x_(on_grid(from.x)),
+        y_(on_grid(from.y)),
+        dx_(on_grid(to.x) - x_),
+        dy_(on_grid(to.y) - y_) {}
 
   /// Grows with the point's distance to the right of the side.
   std::int64_t height(const Corner& point) const { return at(on_grid(point.x), on_grid(point.y)); }
   std::int64_t height(int x, int y) const { return at(x * grid + grid / 2, y * grid + grid / 2); }
+  /// A pixel on the line itself belongs to the triangle whose top or left side this is.
   bool admits(std::int64_t height) const {
     return height > 0 || (height == 0 && (dy_ < 0 || (dy_ == 0 && dx_ > 0)));
   }
@@ -85,23 +99,49 @@ std::pair<int, int> span_of(float a, float b, float c, int size) {
   return {held(std::min({a, b, c})), held(std::max({a, b, c}) + 1)};
 }
 
-void fill(Image& target, Corner a, Corner b, Corner c, const Image* texture, Mixing mixing) {
-  if (Side(a, b).height(c) < 0) std::swap(b, c);
-  const Side facing_a(b, c), facing_b(c, a), facing_c(a, b);
-  const auto area = float(facing_c.height(c));
-  if (area == 0) return;
+/// How much each corner of a triangle counts at a point within it.
+struct Weights {
+  float a, b, c;
 
-  const Light at_a = light_of(a.colour), at_b = light_of(b.colour), at_c = light_of(c.colour);
+  auto mean(auto at_a, auto at_b, auto at_c) const { return at_a * a + at_b * b + at_c * c; }
+};
+
+/// Three corners, taken clockwise.
+class Triangle {
+ public:
+  Triangle(const Corner& a, const Corner& b, const Corner& c)
+      : facing_a_(b, c), facing_b_(c, a), facing_c_(a, b), area_(float(facing_c_.height(c))) {}
+
+  /// Nothing for a pixel that is not the triangle's.
+  std::optional<Weights> weights(int x, int y) const {
+    const std::int64_t a = facing_a_.height(x, y);
+    const std::int64_t b = facing_b_.height(x, y);
+    const std::int64_t c = facing_c_.height(x, y);
+    if (!facing_a_.admits(a) || !facing_b_.admits(b) || !facing_c_.admits(c)) return std::nullopt;
+    return Weights{float(a) / area_, float(b) / area_, float(c) / area_};
+  }
+
+ private:
+  Side facing_a_, facing_b_, facing_c_;
+  float area_;
+};
+
+void fill(Image& target, Corner a, Corner b, Corner c, const Image* texture, Mixing mixing) {
+  const std::int64_t winding = Side(a, b).height(c);
+  if (winding == 0) return;
+  if (winding < 0) std::swap(b, c);
+  const Triangle triangle(a, b, c);
+  const std::array lights{light_of(a.colour), light_of(b.colour), light_of(c.colour)};
   const auto [left, right] = span_of(a.x, b.x, c.x, target.width);
   const auto [top, bottom] = span_of(a.y, b.y, c.y, target.height);
   for (int y = top; y < bottom; ++y) {
     for (int x = left; x < right; ++x) {
-      const auto ha = facing_a.height(x, y), hb = facing_b.height(x, y), hc = facing_c.height(x, y);
-      if (!facing_a.admits(ha) || !facing_b.admits(hb) || !facing_c.admits(hc)) continue;
-      const float wa = float(ha) / area, wb = float(hb) / area, wc = float(hc) / area;
-      Light drawn = at_a * wa + at_b * wb + at_c * wc;
+      const std::optional<Weights> weights = triangle.weights(x, y);
+      if (!weights) continue;
+      Light drawn = weights->mean(lights[0], lights[1], lights[2]);
       if (texture != nullptr) {
-        drawn = drawn * sample(*texture, a.u * wa + b.u * wb + c.u * wc, a.v * wa + b.v * wb + c.v * wc);
+        drawn =
+            drawn * sample(*texture, weights->mean(a.u, b.u, c.u), weights->mean(a.v, b.v, c.v));
       }
       Colour& pixel = target.at(x, y);
       pixel = colour_of(mixed(drawn, light_of(pixel), mixing));
@@ -125,8 +165,8 @@ void MemoryDevice::draw_into(Texture* target) {
 
 void MemoryDevice::draw(std::span<const Corner> corners, const Texture* texture, Mixing mixing) {
   const Image* image = texture ? &static_cast<const MemoryTexture*>(texture)->image : nullptr;
-  for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
-    fill(target_ ? *target_ : picture_, corners[i], corners[i + 1], corners[i + 2], image, mixing);
+  for (; !corners.empty(); corners = corners.subspan(corners_in_triangle)) {
+    fill(target_ ? *target_ : picture_, corners[0], corners[1], corners[2], image, mixing);
   }
 }
 

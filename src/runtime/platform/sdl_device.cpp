@@ -75,8 +75,8 @@ void send_to_software(SDL_Renderer* renderer, std::span<const Corner> corners,
     corner.y = std::round(corner.y);
   }
   if (texture != nullptr || mixing == Mixing::over) return send(renderer, on_pixels, texture);
-  for (std::span rest(on_pixels); !rest.empty(); rest = rest.subspan(3))
-    send(renderer, rest.first(3), nullptr);
+  for (std::span rest(on_pixels); !rest.empty(); rest = rest.subspan(corners_in_triangle))
+    send(renderer, rest.first(corners_in_triangle), nullptr);
 }
 
 }  // namespace

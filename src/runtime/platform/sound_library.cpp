@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 
 #include "runtime/audio/sound_list.h"
 #include "runtime/core/asset_error.h"
@@ -44,7 +45,7 @@ SoundLibrary::SoundLibrary(const std::string& assets) : list_(sound_list_in(asse
     Sound& sound = sounds_[SoundId(listed.name)];
     sound.priority = listed.priority;
     const auto load = listed.is_music ? open_music : add_member;
-    for (const std::string& file : listed.files) load(sound, assets + "/" + file);
+    for (const std::string& file : listed.files) load(sound, std::filesystem::path(assets) / file);
   }
 }
 

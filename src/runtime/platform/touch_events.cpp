@@ -23,7 +23,7 @@ void record_finger(const SDL_TouchFingerEvent& event, const Letterbox& letterbox
 void record_button(const SDL_MouseButtonEvent& event, const Letterbox& letterbox,
                    Touches& touches) {
   if (event.which == SDL_TOUCH_MOUSEID) return;
-  const Vec2 at = letterbox.to_view(Vec2(event.x, event.y));
+  const Vec2 at = letterbox.to_view({double(event.x), double(event.y)});
   const bool left = event.button == SDL_BUTTON_LEFT;
   if (event.type == SDL_MOUSEBUTTONUP) {
     if (left) touches.release(mouse_finger, at);
@@ -31,6 +31,16 @@ void record_button(const SDL_MouseButtonEvent& event, const Letterbox& letterbox
     if (left) touches.press(mouse_finger, at);
     if (event.button == SDL_BUTTON_RIGHT) touches.right_press(at);
   }
+}
+
+void record_motion(const SDL_MouseMotionEvent& event, const Letterbox& letterbox,
+                   Touches& touches) {
+  if (event.which == SDL_TOUCH_MOUSEID) return;
+  touches.move(mouse_finger, letterbox.to_view({double(event.x), double(event.y)}));
+}
+
+void record_key_release(SDL_Keycode key, Touches& touches) {
+  if (key == SDLK_RETURN || key == SDLK_KP_ENTER) touches.release_key(Key::enter);
 }
 
 }  // namespace
@@ -42,15 +52,8 @@ void record(const SDL_Event& event, const Letterbox& letterbox, Touches& touches
     case SDL_FINGERUP: record_finger(event.tfinger, letterbox, touches); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: record_button(event.button, letterbox, touches); break;
-    case SDL_MOUSEMOTION:
-      if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-      touches.move(mouse_finger, letterbox.to_view(Vec2(event.motion.x, event.motion.y)));
-      break;
-    case SDL_KEYUP:
-      if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) {
-        touches.release_key(Key::enter);
-      }
-      break;
+    case SDL_MOUSEMOTION: record_motion(event.motion, letterbox, touches); break;
+    case SDL_KEYUP: record_key_release(event.key.keysym.sym, touches); break;
     default: break;
   }
 }

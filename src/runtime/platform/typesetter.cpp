@@ -42,7 +42,7 @@ void Typesetter::end_picture() { ageing_ = std::exchange(recent_, {}); }
 Typesetter::Line Typesetter::render(FontId id, std::string_view text, double density,
                                     bool outlined) {
   const auto [image, anchor, width] = font(id).render(text, density, outlined);
-  Line line{.size = Vec2(image.width, image.height), .anchor = anchor, .width = width};
+  Line line{.size = {double(image.width), double(image.height)}, .anchor = anchor, .width = width};
   if (!image.pixels.empty()) {
     line.texture = device_.create_texture(image.width, image.height);
     line.texture->write(0, image.pixels);

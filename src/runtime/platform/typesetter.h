@@ -35,6 +35,7 @@ class Typesetter {
   void end_picture();
 
  private:
+  /// The arguments of `line`.
   using Key = std::tuple<std::uint64_t, double, bool, std::string>;
 
   Line render(FontId id, std::string_view text, double density, bool outlined);

@@ -38,13 +38,13 @@ SDL_Window* open_window(const std::string& title) {
 Letterbox in_points(SDL_Window* window) {
   SDL_Point size{};
   SDL_GetWindowSize(window, &size.x, &size.y);
-  return Letterbox(Vec2(size.x, size.y));
+  return Letterbox({double(size.x), double(size.y)});
 }
 
 Letterbox in_pixels(SDL_Renderer* renderer) {
   SDL_Point size{};
   SDL_GetRendererOutputSize(renderer, &size.x, &size.y);
-  return Letterbox(Vec2(size.x, size.y));
+  return Letterbox({double(size.x), double(size.y)});
 }
 
 }  // namespace
@@ -62,7 +62,8 @@ Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Window::Window(const std::string& title, const std::string& asset_folder)
     : window_(open_window(title), SDL_DestroyWindow),
-      renderer_(checked(SDL_CreateRenderer(window_.get(), -1, 0)), SDL_DestroyRenderer),
+      renderer_(checked(SDL_CreateRenderer(window_.get(), /*index=*/-1, /*flags=*/0)),
+                SDL_DestroyRenderer),
       device_(renderer_.get()),
       canvas_(device_, asset_folder) {}
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <filesystem>
@@ -43,7 +44,7 @@ format::Quad stored(const Quad& quad, const Image& page) {
           .to = stored({pixels.right / page.width, pixels.bottom / page.height}),
           .colour = quad.tint.colour(),
           .page = static_cast<std::uint16_t>(quad.region.page),
-          .glows = quad.glows};
+          .glows = static_cast<std::uint16_t>(quad.glows)};
 }
 
 /// Holds each different quad once.
@@ -63,14 +64,21 @@ class QuadTable {
   std::vector<format::Quad> quads_;
 };
 
+std::vector<format::Page> sizes_of(const std::vector<Image>& images) {
+  std::vector<format::Page> pages(images.size());
+  std::ranges::transform(images, pages.begin(), [](const Image& image) {
+    return format::Page{image.width, image.height};
+  });
+  return pages;
+}
+
 void save_atlas(const std::string& path, const std::vector<Image>& images,
                 const std::vector<BakedSprite>& baked) {
-  std::vector<format::Page> pages;
+  const std::vector<format::Page> pages = sizes_of(images);
   std::vector<format::Sprite> sprites;
   std::vector<format::Run> frames;
   std::vector<format::Use> uses;
   QuadTable table;
-  for (const Image& image : images) pages.push_back({image.width, image.height});
   for (const BakedSprite& sprite : baked) {
     sprites.push_back({SpriteId(sprite.name).hash(), {count(frames), count(sprite.frames)}});
     for (const Quads& frame : sprite.frames) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bake/art/hex_colour.h"
+#include "bake/art/quad.h"
 #include "runtime/core/geometry.h"
 
 namespace grimbolt::art {
@@ -23,20 +24,24 @@ constexpr Vec2 rim_shift{-0.5, 1.3};
 /// Leaves out the ink above a limb's joint, so that it melts into the limb that it hangs from.
 constexpr const char* below_the_joint = "M-200,-1 H200 V200 H-200Z";
 
-Colour scaled(Colour colour, double red, double green, double blue) {
+Colour scaled(Colour colour, const Tint& by) {
   const auto channel = [](double value) {
     return static_cast<std::uint8_t>(std::lround(std::min<double>(value, Colour::full)));
   };
-  return {channel(colour.red * red), channel(colour.green * green), channel(colour.blue * blue)};
+  return {channel(colour.red * by.red), channel(colour.green * by.green),
+          channel(colour.blue * by.blue)};
 }
 
-Colour shadow_tone(Colour base) { return scaled(base, 0.74, 0.63, 0.76); }
+Colour shadow_tone(Colour base) {
+  constexpr Tint violet_shade{.red = 0.74, .green = 0.63, .blue = 0.76};
+  return scaled(base, violet_shade);
+}
 
 Colour rim_tone(Colour base) {
   constexpr Colour warm_light{255, 251, 224};
   constexpr double gain = 1.15;
   constexpr double warmth = 0.3;
-  return mix(scaled(base, gain, gain, gain), warm_light, warmth);
+  return mix(scaled(base, {gain, gain, gain}), warm_light, warmth);
 }
 
 bool has(Element element, const char* attribute, std::string_view value) {
@@ -100,6 +105,7 @@ void add_silhouettes(Element parent, Element to) {
   }
 }
 
+/// Shades the cels of one part.
 class Shader {
  public:
   Shader(const SvgFile& file, Element part) : file_(file), part_(part) {}
@@ -111,8 +117,10 @@ class Shader {
     const bool open_joint = has(part_, "data-joint", "open");
     if (is_group(part_) && !has(part_, "data-ink", "none")) add_outer_ink(open_joint);
     // Inner cels first, for their parents copy them.
-    std::for_each(cels.rbegin(), cels.rend(),
-                  [&](Element cel) { replace(cel, !(open_joint && cel == cels.front())); });
+    std::for_each(cels.rbegin(), cels.rend(), [&](Element cel) {
+      const bool melts_into_joint = open_joint && cel == cels.front();
+      replace(cel, /*lined=*/!melts_into_joint);
+    });
   }
 
  private:
@@ -121,7 +129,8 @@ class Shader {
     const Element group = scratch.append_child("g");
     set(group, "fill", ink);
     set(group, "stroke", ink);
-    set(group, "stroke-width", fmt::format("{}", file_.size_or(part_, "data-ink", outer_ink_width)));
+    set(group, "stroke-width",
+        fmt::format("{}", file_.size_or(part_, "data-ink", outer_ink_width)));
     add_silhouettes(part_, group);
     if (open_joint) {
       Element clip = add_clip(group);
@@ -155,7 +164,8 @@ class Shader {
     const Colour base = base_colour(cel);
     const auto paint = [&](Element parent, const char* setting, Colour otherwise) {
       const Element outline = add_outline(parent, cel);
-      set(outline, "fill", holder(cel, setting).attribute(setting).as_string(to_hex(otherwise).c_str()));
+      set(outline, "fill",
+          holder(cel, setting).attribute(setting).as_string(to_hex(otherwise).c_str()));
       set(outline, "stroke", "none");
     };
     const Vec2 shadow = shift(cel, "data-shadow", shadow_shift);

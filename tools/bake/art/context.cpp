@@ -14,7 +14,7 @@ namespace {
 using Type = Value::Type;
 
 bool is_reference(std::string_view text) {
-  const auto in_name = [](unsigned char c) { return c == '_' || std::isalnum(c); };
+  const auto in_name = [](unsigned char c) { return c == '_' || std::isalnum(c) != 0; };
   return text.starts_with('$') && std::ranges::all_of(text.substr(1), in_name);
 }
 
@@ -40,7 +40,8 @@ const Context::Binding* Context::find(std::string_view name) const {
   return binding;
 }
 
-std::pair<const Value&, Context> Context::parameter(std::string_view name, const Value& user) const {
+std::pair<const Value&, Context> Context::parameter(std::string_view name,
+                                                    const Value& user) const {
   const Binding* binding = find(name);
   if (binding == nullptr) user.fail(fmt::format("unknown parameter {}", name));
   Context then = *this;
@@ -62,7 +63,7 @@ double Context::variable(std::string_view name, const Value& user) const {
   if (name == "frame") return frame;
   if (name == "frames") return frames;
   const bool is_axis = name.ends_with(".x") || name.ends_with(".y");
-  const auto [value, context] = parameter(is_axis ? name.substr(0, name.size() - 2) : name, user);
+  const auto [value, context] = parameter(is_axis ? name.substr(0, name.rfind('.')) : name, user);
   if (!is_axis) return context.number(value);
   const Vec2 both = context.point(value);
   return name.ends_with('x') ? both.x : both.y;
@@ -91,8 +92,17 @@ Vec2 Context::point(const Value& written) const {
   }
   if (value.type != Type::table) return Vec2{1, 1} * context.number(value);
   Vec2 sum;
-  for (const Share& share : context.mixture(value)) sum += context.point(*share.value) * share.weight;
+  for (const Share& share : context.mixture(value))
+    sum += context.point(*share.value) * share.weight;
   return sum;
+}
+
+Box Context::box(const Value& written) const {
+  const auto [value, context] = resolve(written);
+  const std::vector<Value>& sides = value.items;
+  if (sides.size() != 4) value.fail("expected [left, top, right, bottom]");
+  return {context.number(sides[0]), context.number(sides[1]), context.number(sides[2]),
+          context.number(sides[3])};
 }
 
 Tint Context::tint(const Value& written) const {
@@ -122,22 +132,24 @@ std::string Context::text(const Value& written) const {
 }
 
 std::string Context::filled_in(const Value& pattern) const {
+  constexpr std::string_view opening = "${";
   std::string result = pattern.text;
-  for (std::size_t open = 0; (open = result.find("${", open)) != std::string::npos;) {
+  for (std::size_t open = 0; (open = result.find(opening, open)) != std::string::npos;) {
     const std::size_t close = result.find('}', open);
     if (close == std::string::npos) pattern.fail("a ${ is not closed");
-    Value inner{.source = pattern.source, .type = Type::text};
-    inner.text = result.substr(open + 2, close - open - 2);
-    std::string filling;
-    if (has(inner.text)) {
-      const auto [value, context] = parameter(inner.text, pattern);
-      filling = context.text(value);
-    } else {
-      filling = fmt::format("{}", number(inner));
-    }
-    result.replace(open, close + 1 - open, filling);
+    const std::size_t inside = open + opening.size();
+    result.replace(open, close + 1 - open, filling(result.substr(inside, close - inside), pattern));
   }
   return result;
+}
+
+std::string Context::filling(const std::string& name_or_formula, const Value& pattern) const {
+  if (has(name_or_formula)) {
+    const auto [value, context] = parameter(name_or_formula, pattern);
+    return context.text(value);
+  }
+  const Value formula{.source = pattern.source, .type = Type::text, .text = name_or_formula};
+  return fmt::format("{}", number(formula));
 }
 
 double Context::number_or(const Value& table, std::string_view key, double otherwise) const {

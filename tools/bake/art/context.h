@@ -27,9 +27,11 @@ class Context {
 
   double number(const Value& value) const;
   /// One number stands for both x and y.
-  Vec2 point(const Value& value) const;
-  Tint tint(const Value& value) const;
-  std::string text(const Value& value) const;
+  Vec2 point(const Value& written) const;
+  /// Written as `[left, top, right, bottom]`.
+  Box box(const Value& written) const;
+  Tint tint(const Value& written) const;
+  std::string text(const Value& written) const;
 
   double number_or(const Value& table, std::string_view key, double otherwise) const;
   Vec2 point_or(const Value& table, std::string_view key, Vec2 otherwise) const;
@@ -41,7 +43,9 @@ class Context {
   std::pair<const Value&, Context> parameter(std::string_view name, const Value& user) const;
   std::vector<Share> mixture(const Value& keyframes) const;
   double variable(std::string_view name, const Value& user) const;
+  /// The text with each `${...}` in it replaced by its `filling`.
   std::string filled_in(const Value& pattern) const;
+  std::string filling(const std::string& name_or_formula, const Value& pattern) const;
 
   std::shared_ptr<const Binding> latest_;
 };

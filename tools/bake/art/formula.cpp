@@ -16,11 +16,18 @@ namespace {
 
 /// A number in [0, 1) that looks like chance, but is the same for the same seed.
 double noise(double seed) {
+  constexpr double seeds_to_a_unit = 1000;
+  // Each round folds the high bits into the low ones, and the multiplication carries them up again.
+  constexpr int rounds = 3;
+  constexpr int fold = 29;
   constexpr std::uint64_t odd_constant = 0x9e3779b97f4a7c15;
-  auto bits = static_cast<std::uint64_t>(std::llround(seed * 1000)) + 1;
-  for (int round = 0; round < 3; ++round) bits = (bits ^ (bits >> 29)) * odd_constant;
-  return std::ldexp(static_cast<double>(bits >> 32), -32);
+  constexpr int half_of_the_bits = 32;
+  auto bits = static_cast<std::uint64_t>(std::llround(seed * seeds_to_a_unit)) + 1;
+  for (int round = 0; round < rounds; ++round) bits = (bits ^ (bits >> fold)) * odd_constant;
+  return std::ldexp(static_cast<double>(bits >> half_of_the_bits), -half_of_the_bits);
 }
+
+double one_if(bool holds) { return holds ? 1 : 0; }
 
 struct Function {
   std::string_view name;
@@ -56,12 +63,12 @@ class Reader {
  private:
   double comparison() {
     const double left = sum();
-    if (take("==")) return left == sum();
-    if (take("!=")) return left != sum();
-    if (take("<=")) return left <= sum();
-    if (take(">=")) return left >= sum();
-    if (take("<")) return left < sum();
-    if (take(">")) return left > sum();
+    if (take("==")) return one_if(left == sum());
+    if (take("!=")) return one_if(left != sum());
+    if (take("<=")) return one_if(left <= sum());
+    if (take(">=")) return one_if(left >= sum());
+    if (take("<")) return one_if(left < sum());
+    if (take(">")) return one_if(left > sum());
     return left;
   }
 
@@ -130,7 +137,9 @@ class Reader {
     return true;
   }
 
-  static bool is_letter(char c) { return c == '_' || std::isalpha(static_cast<unsigned char>(c)); }
+  static bool is_letter(char c) {
+    return c == '_' || std::isalpha(static_cast<unsigned char>(c)) != 0;
+  }
 
   std::string_view rest_;
   const Variables& variables_;

@@ -5,15 +5,20 @@
 namespace grimbolt::art {
 
 std::optional<Colour> parse_hex(std::string_view text) {
+  constexpr std::size_t channels = 3;
+  constexpr int base = 16;
   if (!text.starts_with('#')) return std::nullopt;
   text.remove_prefix(1);
-  if (text.find_first_not_of("0123456789abcdefABCDEF") != text.npos) return std::nullopt;
-  if (text.size() != 3 && text.size() != 6) return std::nullopt;
+  if (text.find_first_not_of("0123456789abcdefABCDEF") != std::string_view::npos)
+    return std::nullopt;
+  if (text.size() != channels && text.size() != 2 * channels) return std::nullopt;
 
-  const std::size_t digits = text.size() / 3;
+  // A channel's only digit counts twice.
+  const std::size_t digits = text.size() / channels;
   const auto channel = [&](std::size_t index) {
     const std::string_view own = text.substr(index * digits, digits);
-    return static_cast<std::uint8_t>(std::stoi(std::string{own.front(), own.back()}, nullptr, 16));
+    return static_cast<std::uint8_t>(
+        std::stoi(std::string{own.front(), own.back()}, nullptr, base));
   };
   return Colour{channel(0), channel(1), channel(2)};
 }

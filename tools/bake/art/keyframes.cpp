@@ -13,6 +13,7 @@ struct Key {
   const Value* value;
 };
 
+/// A key is written as its frame, or as `frame-ease`.
 std::vector<Key> keys_of(const Value& keyframes) {
   const Value* usual = keyframes.find("ease");
   std::vector<Key> keys;
@@ -31,11 +32,13 @@ std::vector<Key> keys_of(const Value& keyframes) {
   return keys;
 }
 
+double smooth_step(double t) { return t * t * (3 - 2 * t); }
+
 double eased(const Key& to, double t) {
   constexpr double overshoot = 1.7;
   const double left = 1 - t;
   if (to.ease == "linear") return t;
-  if (to.ease == "smooth") return t * t * (3 - 2 * t);
+  if (to.ease == "smooth") return smooth_step(t);
   if (to.ease == "in") return t * t;
   if (to.ease == "out") return 1 - left * left;
   if (to.ease == "back") return 1 + left * left * (overshoot - (overshoot + 1) * left);
@@ -47,7 +50,7 @@ double eased(const Key& to, double t) {
 std::vector<Share> spline(const Key& before, const Key& from, const Key& to, const Key& after,
                           double t) {
   const double span = to.frame - from.frame;
-  const double arrived = t * t * (3 - 2 * t);
+  const double arrived = smooth_step(t);
   const double leaving = t * (1 - t) * (1 - t) * span / (to.frame - before.frame);
   const double landing = t * t * (t - 1) * span / (after.frame - from.frame);
   return {{from.value, 1 - arrived - landing},

@@ -12,9 +12,16 @@ constexpr int deepest_nesting = 64;
 constexpr int most_frames = 2000;
 
 constexpr std::string_view known_keys[] = {
-    "at",    "turn",   "part", "layers",  "use",   "with",     "scale",  "opacity", "tint", "show",
-    "frame", "sprite", "skew", "pivot",   "glow",  "clip",     "repeat", "counter", "step", "limb",
-    "reach", "knee",   "upper", "lower",  "end",   "defaults", "frames", "mask",    "name", "each"};
+    // What a layer shows, and when.
+    "part", "sprite", "use", "with", "defaults", "layers", "show", "frame",
+    // Where, and in what colour.
+    "at", "turn", "skew", "scale", "pivot", "clip", "tint", "opacity", "glow",
+    // Its copies.
+    "repeat", "counter", "step",
+    // A limb.
+    "limb", "reach", "knee", "upper", "lower", "end",
+    // A whole sprite.
+    "name", "each", "frames", "mask"};
 
 void check_keys(const Value& layer) {
   for (const Value& entry : layer.items) {
@@ -69,11 +76,7 @@ void apply_colour(const Value& layer, const Context& context, Quads& quads) {
   std::erase_if(quads, [](const Quad& quad) { return quad.tint.opacity == 0; });
 }
 
-Quads clipped(const Quads& quads, const Value& written, const Context& outer) {
-  const auto [clip, context] = outer.resolve(written);
-  if (clip.items.size() != 4) clip.fail("expected [left, top, right, bottom]");
-  const auto side = [&](int index) { return context.number(clip.items[index]); };
-  const Box box{side(0), side(1), side(2), side(3)};
+Quads clipped(const Quads& quads, const Box& box) {
   Quads kept;
   for (const Quad& quad : quads) {
     if (const std::optional<Quad> piece = clipped(quad, box)) kept.push_back(*piece);
@@ -92,9 +95,10 @@ Quads LayerPainter::paint(const SpriteSource& sprite, double frame) const {
 
 int LayerPainter::frame_count(const SpriteSource& sprite) const {
   const auto [written, context] = setting(sprite, "frames");
-  const double frames = written ? context.number(*written) : 1;
+  if (written == nullptr) return 1;
+  const double frames = context.number(*written);
   if (frames < 1 || frames > most_frames || frames != std::floor(frames)) {
-    written->fail("frames must be a whole number, 1 or more");
+    written->fail("frames must be a whole number from 1 to " + std::to_string(most_frames));
   }
   return static_cast<int>(frames);
 }
@@ -132,8 +136,9 @@ Quads LayerPainter::paint_copies(const Value& layer, const Context& outer) const
   Quads quads;
   for (int index = 0; index < copies; ++index) {
     Context counted = outer;
-    counted.bind(counter ? std::string_view(counter->text) : "i",
-                 std::make_shared<const Value>(Value{.source = layer.source, .number = 1.0 * index}));
+    counted.bind(
+        counter ? std::string_view(counter->text) : "i",
+        std::make_shared<const Value>(Value{.source = layer.source, .number = 1.0 * index}));
     append(quads, paint_layer(layer, counted), Affine::moving(step * index));
   }
   return quads;
@@ -152,7 +157,7 @@ Quads LayerPainter::paint_layer(const Value& layer, const Context& outer) const 
   apply_colour(layer, context, quads);
   --depth_;
   const Value* clip = layer.find("clip");
-  return clip ? clipped(quads, *clip, context) : quads;
+  return clip ? clipped(quads, context.box(*clip)) : quads;
 }
 
 Quads LayerPainter::paint_contents(const Value& layer, const Context& context) const {

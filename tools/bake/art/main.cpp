@@ -1,19 +1,22 @@
-#include <fmt/core.h>
-
-#include <exception>
-
 #include "bake/art/bake.h"
+#include "common/program.h"
 
-int main(int count, char** arguments) {
-  if (count != 4) {
-    fmt::print(stderr, "usage: bake_art SOURCE_FOLDER BAKED_FOLDER CACHE_FOLDER\n");
-    return 1;
-  }
-  try {
-    grimbolt::art::bake({.sources = arguments[1], .baked = arguments[2], .cache = arguments[3]});
-    return 0;
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
-    return 1;
-  }
+namespace grimbolt::art {
+namespace {
+
+constexpr std::string_view usage = "bake_art SOURCES BAKED CACHE";
+
+void run(Arguments& arguments) {
+  const Folders folders{.sources = arguments.needed_word("SOURCES"),
+                        .baked = arguments.needed_word("BAKED"),
+                        .cache = arguments.needed_word("CACHE")};
+  arguments.finish();
+  bake(folders);
+}
+
+}  // namespace
+}  // namespace grimbolt::art
+
+int main(int argc, char** argv) {
+  return grimbolt::run_program(grimbolt::art::run, {argc, argv}, grimbolt::art::usage);
 }

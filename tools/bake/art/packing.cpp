@@ -31,8 +31,14 @@ std::vector<stbrp_rect> fill_page(std::vector<stbrp_rect>& waiting) {
 
   std::vector<stbrp_rect> placed;
   std::ranges::copy_if(waiting, std::back_inserter(placed), &stbrp_rect::was_packed);
-  std::erase_if(waiting, [](const stbrp_rect& slot) { return slot.was_packed; });
+  std::erase_if(waiting, [](const stbrp_rect& slot) { return slot.was_packed != 0; });
   return placed;
+}
+
+Box within_gutter(const stbrp_rect& slot) {
+  return Box{0, 0, double(slot.w), double(slot.h)}
+      .moved({double(slot.x), double(slot.y)})
+      .grown(-gutter);
 }
 
 Image page_for(const std::vector<stbrp_rect>& slots) {
@@ -63,8 +69,7 @@ Packing pack(const std::vector<PartSource>& parts, const std::vector<Picture>& p
     for (const stbrp_rect& slot : slots) {
       const Picture& picture = pictures[slot.id];
       paste(picture.image, slot, page);
-      const Box pixels = Box(slot.x, slot.y, slot.x + slot.w, slot.y + slot.h).grown(-gutter);
-      packing.parts[parts[slot.id].name] = {.region = {packing.pages.size(), pixels},
+      packing.parts[parts[slot.id].name] = {.region = {packing.pages.size(), within_gutter(slot)},
                                             .place = Affine::onto(picture.box)};
     }
     packing.pages.push_back(std::move(page));

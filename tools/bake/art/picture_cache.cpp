@@ -2,13 +2,11 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <fstream>
-#include <future>
 #include <set>
-#include <thread>
+
+#include "common/in_parallel.h"
 
 namespace grimbolt::art {
 namespace {
@@ -18,6 +16,7 @@ namespace fs = std::filesystem;
 /// Raise this whenever the rasteriser comes to draw the same source differently.
 constexpr int rasteriser_version = 1;
 
+/// What an entry holds before its pixels.
 struct Heading {
   Box box;
   int width = 0;
@@ -35,7 +34,8 @@ std::optional<Picture> load(const fs::path& entry) {
   Heading heading;
   if (!file.read(reinterpret_cast<char*>(&heading), sizeof heading)) return std::nullopt;
   Image image(heading.width, heading.height);
-  if (!file.read(reinterpret_cast<char*>(image.pixels.data()), byte_size(image))) return std::nullopt;
+  if (!file.read(reinterpret_cast<char*>(image.pixels.data()), byte_size(image)))
+    return std::nullopt;
   return Picture{std::move(image), heading.box};
 }
 
@@ -64,15 +64,9 @@ std::vector<Picture> pictures_of(const std::vector<PartSource>& parts, const std
   drop_unused(parts, cache);
 
   std::vector<Picture> pictures(parts.size());
-  std::atomic<std::size_t> next = 0;
-  const auto work = [&] {
-    for (std::size_t i = next++; i < parts.size(); i = next++) {
-      pictures[i] = picture_of(parts[i], fs::path(cache) / entry_name(parts[i]));
-    }
-  };
-  std::vector<std::future<void>> workers(std::max(1U, std::thread::hardware_concurrency()));
-  for (auto& worker : workers) worker = std::async(std::launch::async, work);
-  for (auto& worker : workers) worker.get();
+  in_parallel(parts.size(), one_job_to_a_core, [&](std::size_t i) {
+    pictures[i] = picture_of(parts[i], fs::path(cache) / entry_name(parts[i]));
+  });
   return pictures;
 }
 

@@ -4,14 +4,18 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <bit>
+#include <climits>
 #include <cmath>
-#include <cstring>
 #include <memory>
 
 namespace grimbolt::art {
 namespace {
 
 using Drawing = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
+
+/// Trimming may yet bring such a picture within a page.
+constexpr int longest_untrimmed_side = 2 * page_side;
 
 void check(const PartSource& part, GError* error) {
   if (error == nullptr) return;
@@ -40,27 +44,30 @@ Box estimate_bounds(const PartSource& part) {
   const RsvgRectangle viewport{0, 0, side, side};
   RsvgRectangle ink{};
   GError* error = nullptr;
-  rsvg_handle_get_geometry_for_layer(open(part, {0, 0, side, side}).get(), ("#" + part.name).c_str(),
-                                     &viewport, &ink, nullptr, &error);
+  rsvg_handle_get_geometry_for_layer(open(part, {0, 0, side, side}).get(),
+                                     ("#" + part.name).c_str(), &viewport, &ink, nullptr, &error);
   check(part, error);
   return Box{0, 0, ink.width, ink.height}.moved({ink.x, ink.y});
 }
 
+/// Cairo packs a pixel into one word, with its colours multiplied by its opacity.
 Colour from_cairo(Colour stored) {
-  std::uint32_t argb = 0;
-  std::memcpy(&argb, &stored, sizeof argb);
-  const std::uint32_t alpha = argb >> 24;
-  if (alpha == 0) return colours::transparent;
-  const auto channel = [&](int shift) {
-    return static_cast<std::uint8_t>((((argb >> shift) & 0xff) * Colour::full + alpha / 2) / alpha);
+  enum Byte { blue, green, red, alpha };
+  const auto byte = [word = std::bit_cast<std::uint32_t>(stored)](Byte place) {
+    return static_cast<std::uint8_t>(word >> (place * CHAR_BIT));
   };
-  return {channel(16), channel(8), channel(0), static_cast<std::uint8_t>(alpha)};
+  const std::uint8_t opacity = byte(alpha);
+  if (opacity == 0) return colours::transparent;
+  const auto channel = [&](Byte place) {
+    return static_cast<std::uint8_t>((byte(place) * Colour::full + opacity / 2) / opacity);
+  };
+  return {channel(red), channel(green), channel(blue), opacity};
 }
 
 Picture draw(const PartSource& part, const Box& window) {
   const double width = std::max(1.0, std::round(window.width() * part.scale));
   const double height = std::max(1.0, std::round(window.height() * part.scale));
-  if (std::max(width, height) > 2 * page_side) part.fail("is too large for the atlas");
+  if (std::max(width, height) > longest_untrimmed_side) part.fail("is too large for the atlas");
 
   Image image(static_cast<int>(width), static_cast<int>(height));
   const Drawing drawing = open(part, window);
@@ -84,7 +91,8 @@ Box painted_area(const Image& image) {
   Box area{double(image.width), double(image.height), 0, 0};
   for (int y = 0; y < image.height; ++y) {
     for (int x = 0; x < image.width; ++x) {
-      if (image.at(x, y).alpha > 0) area = area.joined(Box{0, 0, 1, 1}.moved(Vec2(x, y)));
+      if (image.at(x, y).alpha > 0)
+        area = area.joined(Box{0, 0, 1, 1}.moved({double(x), double(y)}));
     }
   }
   return area;
@@ -99,13 +107,16 @@ Picture cropped(const Picture& whole, const Box& area, double scale) {
   return {std::move(image), box.moved({whole.box.left, whole.box.top})};
 }
 
+/// Draws with ever more room round the estimate, until no paint reaches the edge.
 Picture draw_trimmed(const PartSource& part) {
+  constexpr double first_margin_pixels = 4;
+  constexpr double margin_growth = 4;
   const Box bounds = estimate_bounds(part);
   const auto on_grid = [&](double units) { return std::round(units * part.scale) / part.scale; };
-  for (double margin = 4 / part.scale;; margin *= 4) {
+  for (double margin = first_margin_pixels / part.scale;; margin *= margin_growth) {
     const Box loose = bounds.grown(margin);
-    const Picture whole = draw(
-        part, {on_grid(loose.left), on_grid(loose.top), on_grid(loose.right), on_grid(loose.bottom)});
+    const Picture whole = draw(part, {on_grid(loose.left), on_grid(loose.top), on_grid(loose.right),
+                                      on_grid(loose.bottom)});
     const Box area = painted_area(whole.image);
     if (area.width() <= 0) part.fail("draws nothing");
     const bool cut_off = area.left == 0 || area.top == 0 || area.right == whole.image.width ||
@@ -114,19 +125,22 @@ Picture draw_trimmed(const PartSource& part) {
   }
 }
 
-/// Gives each clear pixel the colour of its most opaque neighbour. Smooth scaling mixes the two, and
-/// would otherwise put a dark fringe round everything.
+Colour most_opaque_near(const Image& image, int x, int y) {
+  Colour best = colours::transparent;
+  for (int row = std::max(y - 1, 0); row <= std::min(y + 1, image.height - 1); ++row) {
+    for (int column = std::max(x - 1, 0); column <= std::min(x + 1, image.width - 1); ++column) {
+      if (image.at(column, row).alpha > best.alpha) best = image.at(column, row);
+    }
+  }
+  return best;
+}
+
+/// Gives each clear pixel the colour of its most opaque neighbour. Smooth scaling mixes the two,
+/// and would otherwise put a dark fringe round everything.
 void bleed(Image& image) {
   for (int y = 0; y < image.height; ++y) {
     for (int x = 0; x < image.width; ++x) {
-      if (image.at(x, y).alpha > 0) continue;
-      Colour best = colours::transparent;
-      for (int row = std::max(y - 1, 0); row <= std::min(y + 1, image.height - 1); ++row) {
-        for (int column = std::max(x - 1, 0); column <= std::min(x + 1, image.width - 1); ++column) {
-          if (image.at(column, row).alpha > best.alpha) best = image.at(column, row);
-        }
-      }
-      image.at(x, y) = best.faded(0);
+      if (image.at(x, y).alpha == 0) image.at(x, y) = most_opaque_near(image, x, y).faded(0);
     }
   }
 }

@@ -8,8 +8,7 @@
 namespace grimbolt::art {
 namespace {
 
-Box written_mask(const Value& written, const Context& outer) {
-  const auto [mask, context] = outer.resolve(written);
+Box written_mask(const Value& mask, const Context& context) {
   const auto side = [&](const char* key) { return context.number(mask[key]); };
   if (mask.find("width")) {
     mask.source.allow_only({"width", "height"});
@@ -23,7 +22,8 @@ Box written_mask(const Value& written, const Context& outer) {
 Box picture_bounds(const std::vector<Quads>& frames) {
   std::optional<Box> all;
   for (const Quads& frame : frames) {
-    for (const Quad& quad : frame) all = quad.place.bounds().joined(all.value_or(quad.place.bounds()));
+    for (const Quad& quad : frame)
+      all = quad.place.bounds().joined(all.value_or(quad.place.bounds()));
   }
   const Box box = all.value_or(Box{});
   return {std::ceil(box.left), std::ceil(box.top), std::floor(box.right), std::floor(box.bottom)};
@@ -32,9 +32,14 @@ Box picture_bounds(const std::vector<Quads>& frames) {
 BakedSprite bake_sprite(const SpriteSource& source, const LayerPainter& painter) {
   BakedSprite sprite{.name = source.name};
   const int frames = painter.frame_count(source);
-  for (int frame = 0; frame < frames; ++frame) sprite.frames.push_back(painter.paint(source, frame));
-  const auto [mask, context] = painter.setting(source, "mask");
-  sprite.mask = mask ? written_mask(*mask, context) : picture_bounds(sprite.frames);
+  for (int frame = 0; frame < frames; ++frame)
+    sprite.frames.push_back(painter.paint(source, frame));
+  if (const auto [written, outer] = painter.setting(source, "mask"); written) {
+    const auto [mask, context] = outer.resolve(*written);
+    sprite.mask = written_mask(mask, context);
+  } else {
+    sprite.mask = picture_bounds(sprite.frames);
+  }
   return sprite;
 }
 

@@ -59,7 +59,8 @@ void SpriteSources::add_variants(const Value& table, std::span<const Value> axes
 void SpriteSources::add_sprite(const Value& table, const Context& context) {
   const Value* pattern = table.find("name");
   const std::string name = pattern ? context.text(*pattern) : table.key;
-  if (name.empty() || name.find(' ') != name.npos) table.fail("'" + name + "' is not a name");
+  if (name.empty() || name.find(' ') != std::string::npos)
+    table.fail("'" + name + "' is not a name");
   if (!index_.emplace(name, sprites_.size()).second) table.fail(name + " is declared twice");
   sprites_.push_back({name, &table, context});
 }

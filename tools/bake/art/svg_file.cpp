@@ -3,20 +3,17 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "runtime/core/asset_error.h"
+#include "runtime/core/text_file.h"
 
 namespace grimbolt::art {
 
-SvgFile::SvgFile(std::string path) : path_(std::move(path)) {
-  std::ifstream file(path_);
-  text_.assign(std::istreambuf_iterator<char>(file), {});
+SvgFile::SvgFile(std::string path) : path_(std::move(path)), text_(read_text_file(path_)) {
   const pugi::xml_parse_result result = document_.load_buffer(text_.data(), text_.size());
   if (!result) throw AssetError(path_, line_at(result.offset), result.description());
-  for (const pugi::xpath_node found : document_.select_nodes("//node()")) {
+  for (const pugi::xpath_node& found : document_.select_nodes("//node()")) {
     offsets_[found.node()] = found.node().offset_debug();
   }
 }

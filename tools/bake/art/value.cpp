@@ -16,7 +16,7 @@ Value Value::of(const Node& node, std::string key) {
     value.type = Type::text;
     value.text = node.text();
   } else {
-    value.number = node.is_number() ? node.number() : node.flag();
+    value.number = node.is_number() ? node.number() : static_cast<double>(node.flag());
   }
   return value;
 }

@@ -7,7 +7,7 @@ namespace grimbolt::sound {
 enum class Pass { low, band, high };
 
 /// The sharpest that a filter can be without ringing at its cut-off.
-constexpr double flat_resonance = 0.707;
+inline constexpr double flat_resonance = 0.707;
 
 /// A two-pole filter whose cut-off, in hertz, may sweep.
 void filter(Signal& signal, Pass pass, const Curve& cutoff, double resonance = flat_resonance);

@@ -57,10 +57,7 @@ double loudness_of_effect(const Signal& signal) {
 }
 
 double loudness_of_music(const Signal& signal) {
-  Signal middle(signal.size() / 2);
-  for (std::size_t i = 0; i < middle.size(); ++i) {
-    middle[i] = (signal[2 * i] + signal[2 * i + 1]) / 2;
-  }
+  const Signal middle = mono_of(signal);
   return decibels_of_power(greatest_power(as_heard(middle), middle.size()));
 }
 

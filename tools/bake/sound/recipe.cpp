@@ -58,7 +58,7 @@ std::vector<double> numbers_of(const Node& node) {
 
 /// Times and frequencies, which cannot be negative.
 std::vector<double> amounts_of(const Node& node) {
-  const std::vector<double> amounts = numbers_of(node);
+  std::vector<double> amounts = numbers_of(node);
   if (std::ranges::min(amounts) < 0) node.fail("cannot be negative");
   return amounts;
 }
@@ -71,9 +71,9 @@ double length_of(const Node& node) {
 
 /// The MIDI key of a note such as `F#4`.
 int key_of(const std::string& note, const Node& at) {
-  constexpr int semitones_in_octave = 12;
+  constexpr int highest_octave = 8;
   const int octave = note.back() - '0';
-  if (octave < 0 || octave > 8) at.fail("`" + note + "` lacks its octave");
+  if (octave < 0 || octave > highest_octave) at.fail("`" + note + "` lacks its octave");
   return look_up(note_names, note.substr(0, note.size() - 1), at) +
          (octave + 1) * semitones_in_octave;
 }

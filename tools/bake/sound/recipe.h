@@ -80,6 +80,6 @@ struct Recipe {
 };
 
 /// `timbres` holds the keys that a layer takes over by naming them with `like`.
-Recipe read_recipe(const Node& recipe, const std::optional<Node>& timbres);
+Recipe read_recipe(const Node& node, const std::optional<Node>& timbres);
 
 }  // namespace grimbolt::sound

@@ -10,11 +10,15 @@ namespace grimbolt::sound {
 namespace {
 
 constexpr int channel_count = 64;
+constexpr int melody_bank = 0;
 constexpr int drum_bank = 128;
 constexpr int note_velocity = 115;
 /// Enough for a note that was cut off to leave the synthesiser's buffers.
 constexpr std::size_t flush_frames = 2048;
 constexpr double ring_out_seconds = 4;
+/// The hall in which the music is played, in shares of what the synthesiser allows.
+constexpr double hall_size = 0.55;
+constexpr double hall_damping = 0.4;
 /// As abc2midi writes its files.
 constexpr double ticks_in_beat = 480;
 constexpr double microsecond = 1e-6;
@@ -27,8 +31,8 @@ fluid_settings_t* make_settings() {
   fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
   fluid_settings_setint(settings, "synth.lock-memory", 0);
   fluid_settings_setint(settings, "synth.chorus.active", 0);
-  fluid_settings_setnum(settings, "synth.reverb.room-size", 0.55);
-  fluid_settings_setnum(settings, "synth.reverb.damp", 0.4);
+  fluid_settings_setnum(settings, "synth.reverb.room-size", hall_size);
+  fluid_settings_setnum(settings, "synth.reverb.damp", hall_damping);
   fluid_settings_setint(settings, "player.reset-synth", 0);
   return settings;
 }
@@ -48,15 +52,12 @@ Sampler::Sampler()
       instruments_font_(load_font(synth_.get(), INSTRUMENTS_FONT)) {}
 
 Signal Sampler::note(Patch patch, int key, double seconds) {
-  fluid_synth_reverb_on(synth_.get(), /*fx_group=*/-1, 0);
+  fluid_synth_reverb_on(synth_.get(), /*fx_group=*/-1, /*on=*/0);
   const int channel = channel_for(patch);
   fluid_synth_noteon(synth_.get(), channel, key, note_velocity);
-  const Signal stereo = render_stereo(samples_in(seconds));
+  Signal mono = mono_of(render_stereo(samples_in(seconds)));
   fluid_synth_all_sounds_off(synth_.get(), channel);
   render_stereo(flush_frames);
-
-  Signal mono(stereo.size() / 2);
-  for (std::size_t i = 0; i < mono.size(); ++i) mono[i] = stereo[2 * i] + stereo[2 * i + 1];
   if (peak_of(mono) == 0) {
     throw std::runtime_error(
         fmt::format("patch [{}, {}] is silent on key {}", patch.bank, patch.program, key));
@@ -81,20 +82,22 @@ Sampler::Performance Sampler::perform(const std::string& midi_file) {
 }
 
 int Sampler::channel_for(Patch patch) {
-  if (const auto known = channels_.find(patch); known != channels_.end()) return known->second;
+  const std::pair key{patch.bank, patch.program};
+  if (const auto known = channels_.find(key); known != channels_.end()) return known->second;
   const int channel = static_cast<int>(channels_.size());
-  const int font = patch.bank == 0 || patch.bank == drum_bank ? instruments_font_ : noises_font_;
+  const int font =
+      patch.bank == melody_bank || patch.bank == drum_bank ? instruments_font_ : noises_font_;
   if (fluid_synth_program_select(synth_.get(), channel, font, patch.bank, patch.program) !=
       FLUID_OK) {
     throw std::runtime_error(fmt::format("unknown patch [{}, {}]", patch.bank, patch.program));
   }
-  return channels_[patch] = channel;
+  return channels_[key] = channel;
 }
 
 Signal Sampler::render_stereo(std::size_t frames) {
-  Signal stereo(2 * frames);
-  fluid_synth_write_float(synth_.get(), static_cast<int>(frames), stereo.data(), 0, 2,
-                          stereo.data(), 1, 2);
+  Signal stereo(stereo_channels * frames);
+  fluid_synth_write_float(synth_.get(), static_cast<int>(frames), stereo.data(), /*loff=*/0,
+                          stereo_channels, stereo.data(), /*roff=*/1, stereo_channels);
   return stereo;
 }
 

@@ -2,10 +2,10 @@
 
 #include <fluidsynth.h>
 
-#include <compare>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "bake/sound/samples.h"
 
@@ -16,8 +16,6 @@ namespace grimbolt::sound {
 struct Patch {
   int bank = 0;
   int program = 0;
-
-  auto operator<=>(const Patch&) const = default;
 };
 
 /// The recorded instruments, played by FluidSynth as fast as the processor allows.
@@ -44,7 +42,8 @@ class Sampler {
   int noises_font_ = 0;
   int instruments_font_ = 0;
   /// A patch's recordings stay unpacked as long as a channel holds it, so each keeps its own.
-  std::map<Patch, int> channels_;
+  /// By bank and program.
+  std::map<std::pair<int, int>, int> channels_;
 };
 
 }  // namespace grimbolt::sound

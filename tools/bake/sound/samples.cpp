@@ -24,6 +24,14 @@ float peak_of(std::span<const float> signal) {
   return peak;
 }
 
+Signal mono_of(const Signal& stereo) {
+  Signal mono(stereo.size() / stereo_channels);
+  for (std::size_t i = 0; i < mono.size(); ++i) {
+    mono[i] = (stereo[stereo_channels * i] + stereo[stereo_channels * i + 1]) / stereo_channels;
+  }
+  return mono;
+}
+
 void amplify(Signal& signal, double gain) {
   for (float& sample : signal) sample *= static_cast<float>(gain);
 }

@@ -15,7 +15,9 @@ namespace grimbolt::sound {
 /// Samples at `sample_rate`, with full scale at 1. Mono, unless it is said to be interleaved.
 using Signal = std::vector<float>;
 
-constexpr double full_turn = 2 * std::numbers::pi;
+inline constexpr int stereo_channels = 2;
+inline constexpr int semitones_in_octave = 12;
+inline constexpr double full_turn = 2 * std::numbers::pi;
 
 inline std::size_t samples_in(double seconds) { return std::lround(seconds * sample_rate); }
 inline double seconds_of(std::size_t samples) { return static_cast<double>(samples) / sample_rate; }
@@ -27,6 +29,8 @@ inline double progress(std::size_t index, const Signal& signal) {
 }
 
 float peak_of(std::span<const float> signal);
+/// The mean of the two sides of an interleaved signal.
+Signal mono_of(const Signal& stereo);
 void amplify(Signal& signal, double gain);
 /// Brings the peak to 1. Silence stays silence.
 void normalise(Signal& signal);

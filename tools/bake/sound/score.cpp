@@ -44,7 +44,7 @@ Signal render_score(const std::string& score, const std::string& midi_file, Samp
   auto [stereo, frames] = sampler.perform(midi_file);
 
   // What rings on past the last bar is heard under the first, as if the band played on.
-  const std::size_t length = 2 * frames;
+  const std::size_t length = stereo_channels * frames;
   for (std::size_t i = length; i < stereo.size(); ++i) stereo[i % length] += stereo[i];
   stereo.resize(length);
   set_loudness(stereo, loudness_of_music, music_loudness);

@@ -22,11 +22,11 @@ void write(const std::string& path, const Signal& signal, int format, int channe
 }  // namespace
 
 void write_effect(const std::string& path, const Signal& mono) {
-  write(path, mono, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1);
+  write(path, mono, SF_FORMAT_WAV | SF_FORMAT_PCM_16, /*channels=*/1);
 }
 
 void write_music(const std::string& path, const Signal& stereo) {
-  write(path, stereo, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 2);
+  write(path, stereo, SF_FORMAT_OGG | SF_FORMAT_VORBIS, stereo_channels);
 }
 
 Recording read_recording(const std::string& path) {

@@ -23,7 +23,7 @@ constexpr std::array upper_formants{3600.0, 4600.0};
 double hertz_of(int key) {
   constexpr int concert_a = 69;
   constexpr double concert_hertz = 440;
-  return concert_hertz * std::exp2((key - concert_a) / 12.0);
+  return concert_hertz * std::exp2(static_cast<double>(key - concert_a) / semitones_in_octave);
 }
 
 /// The pitch at every sample, with its vibrato and jitter.
@@ -73,7 +73,8 @@ Signal ring(const Signal& pitch, const std::vector<double>& partials, Dice& dice
   for (const double partial : partials) {
     const double start = dice.share();
     const Signal tone = oscillate(pitch, [&](double cycles, double step) {
-      return step * partial < 0.5 ? sine(start + cycles * partial, step) : 0;
+      const bool can_be_sampled = step * partial < 0.5;
+      return can_be_sampled ? sine(start + cycles * partial, step) : 0;
     });
     for (std::size_t i = 0; i < signal.size(); ++i) {
       const double left = std::exp(-partial_damping * rank * progress(i, signal));
@@ -150,7 +151,8 @@ Signal sound_source(const Layer& layer, const Strike& strike, Dice& dice, Sample
   const bool tuned_here = strike.key && layer.source != Source::sample;
   const Signal pitch = pitch_line(layer, tuned_here ? hertz_of(*strike.key) : 1, dice);
   switch (layer.source) {
-    case Source::noise: return oscillate(pitch, [&](double, double) { return dice.swing(); });
+    case Source::noise:
+      return oscillate(pitch, [&](double /*cycles*/, double /*step*/) { return dice.swing(); });
     case Source::sine: return oscillate(pitch, sine);
     case Source::square: return oscillate(pitch, square);
     case Source::saw: return oscillate(pitch, saw);

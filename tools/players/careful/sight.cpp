@@ -41,13 +41,14 @@ class Floor {
   std::optional<Sight::Room> next_room() const {
     double nearest = far_away;
     for (const Known& known : known_enemies) {
-      each_ahead(known.kind, [&](const Entity&, double way) { nearest = std::min(nearest, way); });
+      each_ahead(known.kind,
+                 [&](const Entity& /*entity*/, double way) { nearest = std::min(nearest, way); });
     }
     if (nearest == far_away) return std::nullopt;
 
     double door = 0;
     double end = far_away;
-    each_ahead(kinds::kapi_kolon, [&](const Entity&, double way) {
+    each_ahead(kinds::kapi_kolon, [&](const Entity& /*entity*/, double way) {
       if (way < nearest || way < doorway) {
         door = std::max(door, way);
       } else {
@@ -82,7 +83,7 @@ class Floor {
   Sight::Room room_between(double door, double end) const {
     Sight::Room room{.distance = door, .strength = 0};
     for (const Known& known : known_enemies) {
-      each_ahead(known.kind, [&](const Entity&, double way) {
+      each_ahead(known.kind, [&](const Entity& /*entity*/, double way) {
         if (way > end) return;
         room.strength += known.strength;
         room.has_boss |= known.kind == kinds::boss;

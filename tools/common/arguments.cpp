@@ -1,4 +1,4 @@
-#include "command_line/arguments.h"
+#include "common/arguments.h"
 
 #include <fmt/core.h>
 
@@ -27,7 +27,7 @@ std::optional<std::string> Arguments::option(std::string_view name) {
   const auto found = std::ranges::find(words_, name);
   if (found == words_.end()) return std::nullopt;
   if (found + 1 == words_.end()) throw UsageError(fmt::format("{} needs a value", name));
-  const std::string value = found[1];
+  std::string value = found[1];
   words_.erase(found, found + 2);
   return value;
 }
@@ -44,9 +44,21 @@ int Arguments::integer(std::string_view name, int otherwise, int least) {
 
 std::optional<std::string> Arguments::word() {
   if (words_.empty() || words_.front().starts_with("--")) return std::nullopt;
-  const std::string first = words_.front();
+  std::string first = words_.front();
   words_.erase(words_.begin());
   return first;
+}
+
+std::string Arguments::needed_word(std::string_view what) {
+  std::optional<std::string> next = word();
+  if (!next) throw UsageError(fmt::format("{} is missing", what));
+  return std::move(*next);
+}
+
+std::vector<std::string> Arguments::words() {
+  std::vector<std::string> all;
+  while (std::optional<std::string> next = word()) all.push_back(std::move(*next));
+  return all;
 }
 
 void Arguments::finish() const {

@@ -17,7 +17,7 @@ class UsageError : public std::runtime_error {
 /// words, and `finish` rejects whatever is left. Every fault is thrown as a `UsageError`.
 class Arguments {
  public:
-  Arguments(int count, char** words) : words_(words + 1, words + count) {}
+  Arguments(int argc, char** argv) : words_(argv + 1, argv + argc) {}
 
   bool flag(std::string_view name);
   std::optional<std::string> option(std::string_view name);
@@ -25,6 +25,10 @@ class Arguments {
   int integer(std::string_view name, int otherwise, int least = 0);
   /// The next word, unless that is an option.
   std::optional<std::string> word();
+  /// The next word, which must be there; `what` names it in the message.
+  std::string needed_word(std::string_view what);
+  /// All the words up to the next option.
+  std::vector<std::string> words();
   void finish() const;
 
  private:
