@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "boss/arsenal.h"
@@ -102,6 +103,10 @@ class Boss final : public Enemy {
     Enemy::draw(canvas);
     if (!high_graphics()) return;
     draw_bar(canvas, life_bar.moved(position), boss_can_round(), {.fill = life_bar_colour});
+    const double filled = life_bar.width() * std::max(boss_can_round(), 0.0) / 100;
+    canvas.sprite(
+        "spr_boss_bar_glass"_sprite,
+        {.at = position + Vec2{life_bar.left, life_bar.centre().y}, .scale = {filled, 1}});
   }
 
   /// What is left of his life, in whole percent.

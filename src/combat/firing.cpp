@@ -34,6 +34,7 @@ class Shot {
       volley(kinds::bullet_sniper2);
       if (pattern_.load != Load::sniper_shot) flash();
     }
+    hero_.recoil.kick(hero_.scene().now());
     hero_.play(shot_sounds[level_.silah]);
   }
 
@@ -43,12 +44,14 @@ class Shot {
     const Vec2 from = shot_point();
     switch (pattern_.load) {
       case Load::bullet: return launch<BulletB>(from, shot_speed);
-      case Load::sniper_shot: return launch<PlayerShot>(from, shot_speed, sniper_kind, "spr_bullet_sniper"_sprite);
+      case Load::sniper_shot:
+        return launch<PlayerShot>(from, shot_speed, sniper_kind, "spr_bullet_sniper"_sprite);
       case Load::rocket: return launch<BulletBazookaB>(from, shot_speed);
       case Load::pellets:
         launch<BulletB>(from, shot_speed);
         for (const Pellet& pellet : trailing_pellets) {
-          launch<PlayerShot>(from - Vec2{pellet.behind, 0}, pellet.speed, pellet.kind, "spr_bullet_b"_sprite);
+          launch<PlayerShot>(from - Vec2{pellet.behind, 0}, pellet.speed, pellet.kind,
+                             "spr_bullet_b"_sprite);
         }
     }
   }
@@ -66,7 +69,8 @@ class Shot {
 
   Vec2 shot_point() const {
     // Two pistols, aimed sharply to the right, shoot from their flash.
-    const bool from_flash = level_.silah == Weapon::pistol && level_.keskin_nisan && hero_.facing == Facing::right;
+    const bool from_flash =
+        level_.silah == Weapon::pistol && level_.keskin_nisan && hero_.facing == Facing::right;
     return from_flash ? muzzle_.flash : muzzle_.shot;
   }
 

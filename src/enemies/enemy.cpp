@@ -33,6 +33,10 @@ void Enemy::on_step() {
   vitals_.check_floor();  // Also in its last step: the mine that kills it draws blood once more.
 }
 
+void Enemy::draw(Canvas& canvas) const {
+  canvas.sprite(sprite(), recoil.applied_to(pose(), scene().now()));
+}
+
 void Enemy::carry_mark() {
   if (life() > 0) {
     geri_->position.x = position.x;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "enemies/vitals.h"
+#include "world/effects/recoil.h"
 #include "world/level_entity.h"
 
 namespace grimbolt {
@@ -19,6 +20,8 @@ class Enemy : public LevelEntity {
   using Entity::play;
   using Entity::random;
 
+  Recoil recoil;  ///< Of its firearm, if it has one.
+
  protected:
   Enemy(Kind kind, const Hurts& hurts, int number = 0);
 
@@ -30,6 +33,7 @@ class Enemy : public LevelEntity {
   virtual void leave_remains() = 0;
 
   void die();
+  void draw(Canvas& canvas) const override;
 
   Vitals& vitals() { return vitals_; }
 

@@ -30,6 +30,7 @@ void fire(Enemy& shooter, const Volley& volley) {
     shot.depth = shooter.depth;
   }
   shooter.emit(pt_ates, 1, shooter.position + on_side(volley.side, volley.flash));
+  shooter.recoil.kick(shooter.scene().now());
   shooter.play(shot_sounds[volley.weapon]);
 }
 

@@ -13,12 +13,27 @@ constexpr Harm rocket_harm{.vest_only = {.vest = 10, .life = 10},
                            .neither = {.life = 20}};
 constexpr int rocket_splats = 2;
 
-constexpr BurstType rocket_blast{.kind = Kind("e_bazooka_patlama"),
-                                 .sprite = "spr_bazooka_patlama"_sprite,
-                                 .sound = "snd_bazooka_explode"_sound};
-/// How far below the rocket the foot of its blast stands.
-constexpr double below_a_hit = 54;
-constexpr double below_a_floor = 110;
+/// A rocket's blast against one thing: its picture, and how far below the rocket its origin stands.
+struct RocketBlast {
+  BurstType type;
+  double below;
+};
+
+constexpr RocketBlast blast(SpriteId picture, double below) {
+  return {.type = {.kind = Kind("e_bazooka_patlama"),
+                   .sprite = picture,
+                   .sound = "snd_bazooka_explode"_sound},
+          .below = below};
+}
+
+constexpr RocketBlast on_a_hit = blast("spr_bazooka_patlama"_sprite, 54);
+constexpr RocketBlast on_a_ceiling = blast("spr_rocket_on_ceiling"_sprite, 0);
+constexpr RocketBlast on_a_floor = blast("spr_rocket_on_floor"_sprite, 110);
+
+void burst(Entity& rocket, const RocketBlast& how) {
+  rocket.scene().spawn<Burst>(rocket.position + Vec2{0, how.below}, how.type);
+  rocket.remove();
+}
 
 }  // namespace
 
@@ -38,20 +53,15 @@ void BulletBazookaE::on_create() {
   set_sprite("spr_bullet_bazooka_e"_sprite);
   play(shot_sounds[Weapon::bazooka]);
   on_contact(
-      kinds::item_player_swat_1, [this](Entity& /*shield*/) { burst(below_a_hit); },
+      kinds::item_player_swat_1, [this](Entity& /*shield*/) { burst(*this, on_a_hit); },
       ContactTurn::early);
   on_contact(kinds::player_body, [this](Entity& /*hero*/) {
     degisken().take(rocket_harm);
     bleed(kan, rocket_splats);
-    burst(below_a_hit);
+    burst(*this, on_a_hit);
   });
-  on_contact(kinds::zemin_taban, [this](Entity& /*ceiling*/) { burst(0); });
-  on_contact(kinds::zemin_tavan, [this](Entity& /*floor*/) { burst(below_a_floor); });
-}
-
-void BulletBazookaE::burst(double below) {
-  scene().spawn<Burst>(position + Vec2{0, below}, rocket_blast);
-  remove();
+  on_contact(kinds::zemin_taban, [this](Entity& /*ceiling*/) { burst(*this, on_a_ceiling); });
+  on_contact(kinds::zemin_tavan, [this](Entity& /*floor*/) { burst(*this, on_a_floor); });
 }
 
 }  // namespace grimbolt

@@ -25,8 +25,6 @@ class BulletBazookaE final : public LevelEntity {
   void on_create() override;
   void on_step() override { emit(pt_baz, 1, position); }
   void on_outside() override { remove(); }
-
-  void burst(double below);
 };
 
 }  // namespace grimbolt

@@ -1,5 +1,7 @@
 #include "world/building/kapi.h"
 
+#include "world/building/scenery.h"
+
 namespace grimbolt {
 namespace {
 
@@ -14,7 +16,7 @@ constexpr int silence_after_skeleton = 30;
 }  // namespace
 
 void Kapi::on_create() {
-  set_sprite("spr_kapi"_sprite);
+  set_sprite(SpriteId(themed("spr_kapi"_sprite, degisken().level)));
   animation.hold(closed_frame);
   depth = depths::fitting;
   facing = way_along(storey_at(position.y));

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "data/tile_themes.h"
+
 namespace grimbolt {
 namespace {
 
@@ -18,6 +20,7 @@ Lamba::Lamba(int zone)
 void Lamba::on_create() {
   // Without the light layer, the picture carries a painted cone.
   set_sprite(high_graphics() ? "spr_lamba"_sprite : "spr_lamba_2"_sprite);
+  animation.hold(tile_theme(degisken().level) - 1);
   depth = depths::fitting;
 }
 

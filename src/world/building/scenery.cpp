@@ -19,16 +19,18 @@ constexpr double window_column_width = view.right / windows_per_storey;
 
 }  // namespace
 
+std::string themed(SpriteId picture, LevelId level) {
+  const int theme = tile_theme(level);
+  return theme == 1 ? std::string(picture.text()) : fmt::format("{}_{}", picture.text(), theme);
+}
+
 void Scenery::on_create() {
   set_sprite(picture_);
   animation.hold(0);
 }
 
 void ThemedScenery::on_create() {
-  const int theme = tile_theme(degisken().level);
-  const std::string name =
-      theme == 1 ? std::string(picture_.text()) : fmt::format("{}_{}", picture_.text(), theme);
-  set_sprite(SpriteId(name));
+  set_sprite(SpriteId(themed(picture_, degisken().level)));
   animation.hold(static_cast<int>(storey_at(position.y)) % frame_count());
 }
 
@@ -42,7 +44,8 @@ void Pencere1::on_create() {
   picture_ = window_styles.at(style % window_styles.size());
   Scenery::on_create();
   const int column = static_cast<int>(position.x / window_column_width);
-  animation.hold(static_cast<int>(storey_at(position.y)) * windows_per_storey + column);
+  const int place = static_cast<int>(storey_at(position.y)) * windows_per_storey + column;
+  animation.hold((place + degisken().level.number()) % frame_count());
 }
 
 }  // namespace grimbolt

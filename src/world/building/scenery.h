@@ -1,8 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "world/level_entity.h"
 
 namespace grimbolt {
+
+/// The name of the sprite that takes the place of one of the first tile theme in that level.
+std::string themed(SpriteId picture, LevelId level);
 
 /// A piece of the building that never changes. Others may test for contact with it.
 class Scenery : public LevelEntity {
@@ -36,7 +41,7 @@ class ZeminTaban final : public Scenery {
   void on_create() override;
 };
 
-/// A window, whose style changes every few chapters. Each place in the building has its own view.
+/// A window, whose style changes every few chapters. Its views move on one place with each level.
 class Pencere1 final : public Scenery {
  public:
   static constexpr Kind own_kind{"pencere1"};

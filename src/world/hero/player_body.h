@@ -1,5 +1,6 @@
 #pragma once
 
+#include "world/effects/recoil.h"
 #include "world/hero/injuries.h"
 #include "world/hero/leap.h"
 #include "world/level_entity.h"
@@ -52,11 +53,14 @@ class PlayerBody final : public LevelEntity {
   State state = State::walking;
   int zone = 0;      ///< The zone that he fights in.
   Gate ates{*this};  ///< Between two shots.
+  Recoil recoil;
 
  private:
   void on_create() override;
   void on_step() override;
-  void draw(Canvas& canvas) const override { canvas.sprite(sprite(), seen()); }
+  void draw(Canvas& canvas) const override {
+    canvas.sprite(sprite(), recoil.applied_to(seen(), scene().now()));
+  }
 
   void run_state();
   void die();

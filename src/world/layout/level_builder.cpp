@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "world/building/kapi.h"
@@ -21,20 +22,23 @@ void place(Scene& scene, const std::vector<Placement>& placements) {
 }
 
 /// One room's far post is often the next one's door post.
-void raise_post(Scene& scene, Storey storey, double x) {
+void raise_post(Scene& scene, const LevelLayout& layout, Storey storey, double x) {
   const Vec2 at{x, post_y[storey]};
   for (const Entity& post : scene.all(kinds::kapi_kolon)) {
     if (post.position == at) return;
   }
-  scene.spawn<Scenery>(at, kinds::kapi_kolon, "spr_kapi_kolon"_sprite, depths::door_post).facing =
+  const bool has_door = std::ranges::any_of(
+      layout.rooms, [&](const Room& room) { return room.storey() == storey && room.door == x; });
+  const SpriteId picture = has_door ? "spr_kapi_kolon"_sprite : "spr_pillar"_sprite;
+  scene.spawn<ThemedScenery>(at, kinds::kapi_kolon, picture, depths::door_post).facing =
       way_along(storey);
 }
 
-void build_room(Scene& scene, const Room& room) {
+void build_room(Scene& scene, const LevelLayout& layout, const Room& room) {
   const Storey storey = room.storey();
   scene.spawn<Kapi>({room.door, door_y[storey]});
-  raise_post(scene, storey, room.door);
-  if (room.zone != boss_zone) raise_post(scene, storey, room.far);
+  raise_post(scene, layout, storey, room.door);
+  if (room.zone != boss_zone) raise_post(scene, layout, storey, room.far);
   const double start = room.trigger_start();
   scene.spawn<Savas>({(start + room.far) / 2, trigger_y[storey]}, room.zone,
                      std::abs(room.far - start));
@@ -47,7 +51,7 @@ void build_level(Scene& scene, LevelId level, const BuildingFrame& frame,
                  const LevelLayout& layout) {
   scene.spawn<Degisken>({}, level);
   place(scene, frame.pieces);
-  for (const Room& room : layout.rooms) build_room(scene, room);
+  for (const Room& room : layout.rooms) build_room(scene, layout, room);
   for (const Tunnel& tunnel : layout.tunnels) build_tunnel(scene, tunnel);
   place(scene, layout.hazards);
   for (const Room& room : layout.rooms) place(scene, room.enemies);
