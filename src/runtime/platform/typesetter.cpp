@@ -1,5 +1,6 @@
 #include "runtime/platform/typesetter.h"
 
+#include <filesystem>
 #include <utility>
 
 #include "runtime/core/asset_error.h"
@@ -10,14 +11,19 @@ namespace {
 
 constexpr const char* list_file = "fonts.toml";
 
+std::unique_ptr<Font> open_font(const Node& entry, const std::string& asset_folder) {
+  entry.allow_only({"face", "size", "outline"});
+  const Node face = entry["face"];
+  const std::string path = asset_folder + "/fonts/" + face.text();
+  if (!std::filesystem::exists(path)) face.fail("there is no " + path);
+  return std::make_unique<Font>(path, entry["size"].number(), entry["outline"].number());
+}
+
 }  // namespace
 
 Typesetter::Typesetter(Device& device, const std::string& asset_folder) : device_(device) {
   for (const auto& [name, entry] : Node::load(asset_folder + "/" + list_file).entries()) {
-    entry.allow_only({"face", "size", "outline"});
-    fonts_[FontId(name)] =
-        std::make_unique<Font>(asset_folder + "/fonts/" + entry["face"].text(),
-                               entry["size"].number(), entry["outline"].number());
+    fonts_[FontId(name)] = open_font(entry, asset_folder);
   }
 }
 

@@ -19,11 +19,11 @@ Handle* checked(Handle* handle) {
   throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
 }
 
-/// Where it finds no display, SDL falls back on a driver that shows nothing.
-bool shows_nothing() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  const bool asked_for = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
-  return !asked_for && (driver == "offscreen" || driver == "dummy");
+/// Left to itself, SDL would fall back on a driver that shows nothing, and would try Wayland even
+/// outside a session, where its library prints a complaint of its own.
+const char* drivers_with_a_display() {
+  const bool in_session = SDL_getenv("XDG_RUNTIME_DIR") != nullptr;
+  return in_session ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
 }
 
 SDL_Window* open_window(const std::string& title) {
@@ -52,10 +52,10 @@ Letterbox in_pixels(SDL_Renderer* renderer) {
 Window::Video::Video() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
-  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  if (started && !shows_nothing()) return;
-  if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  throw std::runtime_error("Cannot open a window: there is no display.");
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers_with_a_display());  // Unless the player names one.
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw std::runtime_error("Cannot open a window: there is no display.");
+  }
 }
 
 Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }

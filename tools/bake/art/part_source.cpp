@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "bake/art/cel_shading.h"
-#include "bake/art/svg_file.h"
+#include "bake/art/svg_check.h"
 #include "runtime/core/asset_error.h"
 #include "runtime/core/document.h"
 
@@ -44,11 +44,13 @@ std::string text_of(Element element) {
 class Splitter {
  public:
   explicit Splitter(const std::string& path) : file_(path) {
-    for (const Element top : file_.root().children()) visit(top, [&](Element e) { note_id(e, top); });
+    for (const Element top : file_.root().children())
+      visit(top, [&](Element e) { note_id(e, top); });
     for (const Element top : file_.root().children()) {
       visit(top, [&](Element e) { note_references(e, top); });
     }
     for (const Element top : file_.root().children()) {
+      visit(top, [&](Element e) { check_element(file_, e); });
       if (is(top, "g")) {
         parts_.emplace_back(top, describe(top));
       } else if (!is(top, "defs") && !is(top, "title") && !is(top, "desc")) {

@@ -28,7 +28,7 @@ double SvgFile::size_or(pugi::xml_node node, const char* attribute, double other
 
 void SvgFile::fail(pugi::xml_node node, std::string_view problem) const {
   pugi::xml_node part = node;
-  while (part.parent() && part.parent() != root()) part = part.parent();
+  while (!part.parent().empty() && part.parent() != root()) part = part.parent();
   const char* name = part.attribute("id").as_string(part.name());
   throw AssetError(path_, line_of(node), fmt::format("{}: {}", name, problem));
 }
