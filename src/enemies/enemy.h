@@ -20,7 +20,7 @@ class Enemy : public LevelEntity {
   using Entity::play;
   using Entity::random;
 
-  Recoil recoil;  ///< Of its firearm, if it has one.
+  Recoil recoil;  ///< Of what it fires or hurls.
 
  protected:
   Enemy(Kind kind, const Hurts& hurts, int number = 0);

@@ -97,6 +97,7 @@ class EnemyGolem final : public ZoneEnemy {
     rock.depth = depth - 1;
     rock.motion.set_direction(elevated(side, throw_elevations.pick(random())));
     rock.motion.set_speed(throw_speeds.pick(random()));
+    recoil.kick(scene().now());
   }
 
   void leave_remains() override {

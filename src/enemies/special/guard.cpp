@@ -124,6 +124,7 @@ class EnemyGuard final : public ZoneEnemy {
     launch(axe, axe_speed, elevated(facing, elevations.pick(random())));
     play("snd_axe_throw"_sound);
     if (hareket_ == Style::thrower) animation.frame = 0;  // His arm keeps time with the axes.
+    if (hareket_ == Style::walker) recoil.kick(scene().now());
   }
 
   void trade_blows() {
