@@ -79,7 +79,7 @@ Element add_outline(Element parent, Element cel) {
 
 void copy_attributes(Element from, Element to, std::initializer_list<const char*> names) {
   for (const char* name : names) {
-    if (from.attribute(name)) to.append_copy(from.attribute(name));
+    if (!from.attribute(name).empty()) to.append_copy(from.attribute(name));
   }
 }
 
@@ -189,7 +189,7 @@ class Shader {
 
   Colour base_colour(Element cel) const {
     Element painted = shape_of(cel);
-    while (painted && !painted.attribute("fill")) painted = painted.parent();
+    while (!painted.empty() && painted.attribute("fill").empty()) painted = painted.parent();
     const std::optional<Colour> base = parse_hex(painted.attribute("fill").value());
     if (!base) file_.fail(cel, "a cel needs a fill such as #ff5e24");
     return *base;

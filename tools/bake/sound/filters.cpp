@@ -44,6 +44,11 @@ void scatter(Signal& signal, std::size_t delay) {
   }
 }
 
+double passed(Pass pass, double low, double band, double high) {
+  if (pass == Pass::low) return low;
+  return pass == Pass::band ? band : high;
+}
+
 double energy_of(const Signal& signal) {
   return std::inner_product(signal.begin(), signal.end(), signal.begin(), 0.0);
 }
@@ -67,7 +72,7 @@ void filter(Signal& signal, Pass pass, const Curve& cutoff, double resonance) {
     const double low = low_state + tuning * band;
     band_state = band + tuning * high;
     low_state = low + tuning * band;
-    signal[i] = static_cast<float>(pass == Pass::low ? low : pass == Pass::band ? band : high);
+    signal[i] = static_cast<float>(passed(pass, low, band, high));
   }
 }
 
