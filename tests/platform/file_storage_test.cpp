@@ -44,7 +44,9 @@ TEST_F(FileStorageTest, KillsWhileSavingLeaveTheOldFileOrTheNewOne) {
   for (int kills = 0; kills < 200; ++kills) {
     const pid_t saver = fork();
     ASSERT_GE(saver, 0);
-    for (int turn = 0; saver == 0; turn = 1 - turn) save.set_level(10 + turn);
+    if (saver == 0) {
+      for (int turn = 0;; turn = 1 - turn) save.set_level(10 + turn);
+    }
 
     std::this_thread::sleep_for(std::chrono::microseconds(random() % 4000));
     kill(saver, SIGKILL);

@@ -95,6 +95,7 @@ void FileStorage::back_up(std::string_view name, std::string_view backup_name) {
 
 fs::path user_data_folder(std::string_view name) {
   const auto folder_in = [](const char* variable) {
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): the game never changes its environment.
     const char* value = std::getenv(variable);
     return fs::path(value != nullptr ? value : "");
   };
