@@ -63,6 +63,7 @@ struct LevelId {
   std::string select_scene_name() const;    ///< `IS_8_1`
   std::string new_item_scene_name() const;  ///< `ID_8_1`
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): it misreads the 0 that a defaulted <=> compares with.
   constexpr auto operator<=>(const LevelId&) const = default;
 };
 

@@ -41,7 +41,7 @@ constexpr auto conditions = std::to_array<Word<bool (*)(const Plight&)>>({
     {"dying", [](const Plight& hero) { return hero.wounds == Wounds::dying; }},
 });
 
-bool always(const Plight&) { return true; }
+bool always(const Plight& /*plight*/) { return true; }
 
 template <class Meaning, std::size_t size>
 std::optional<Meaning> read_word(const std::optional<Node>& node,

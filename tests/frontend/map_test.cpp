@@ -75,13 +75,13 @@ TEST(Map, TheNinthButtonWaitsForTheFingerToLift) {
 TEST(Map, StartOpensTheWayIntoTheLevelAndChargesOnlyWhereNoItemsAreChosen) {
   const struct {
     int level;
-    std::string_view opens;
     int potions_left;
+    std::string_view opens;
     double music_gain;
   } cases[] = {
-      {1, "Level_1_1", 0, 0.2}, {4, "ID_2_1", 0, 0},    {21, "Level_7_3", 0, 0.2},
-      {22, "ID_8_1", 1, 0},     {23, "IS_8_2", 1, 0.5}, {82, "IS_25_6", 1, 0.5},
-      {99, "IS_29_3", 1, 0.5},
+      {1, 0, "Level_1_1", 0.2}, {4, 0, "ID_2_1", 0},    {21, 0, "Level_7_3", 0.2},
+      {22, 1, "ID_8_1", 0},     {23, 1, "IS_8_2", 0.5}, {82, 1, "IS_25_6", 0.5},
+      {99, 1, "IS_29_3", 0.5},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.level);

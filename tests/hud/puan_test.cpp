@@ -20,9 +20,9 @@ class PuanTest : public testing::Test, public TestGame {
 TEST_F(PuanTest, ReachesThePurseFromAnywhereAndPaysOnce) {
   int dropped = 0;
   int worth = 0;
-  for (double x = 40; x <= 1240; x += 37) {
-    for (double y = 200; y <= 660; y += 53) {
-      const Puan& pick_up = drop(1 + dropped++ % Puan::top_grade, {x, y});
+  for (int x = 40; x <= 1240; x += 37) {
+    for (int y = 200; y <= 660; y += 53) {
+      const Puan& pick_up = drop(1 + dropped++ % Puan::top_grade, {1.0 * x, 1.0 * y});
       worth += pick_up.number();
       tap(pick_up);
     }

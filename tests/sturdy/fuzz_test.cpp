@@ -17,10 +17,17 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr std::array splinters{
-    "\n"sv, "\r\n"sv, "\0"sv, "="sv, "["sv, "]"sv, "[["sv, "{"sv, "}"sv, "\""sv, "'"sv, ","sv, "-"sv, "|"sv, "."sv,
-    "#"sv, ";"sv, "0"sv, "9"sv, "-1"sv, "1e308"sv, "nan"sv, "inf"sv, "0x7f"sv, "2147483647"sv, "-2147483648"sv,
-    "99999999999999999999"sv, "\xff\xfe"sv, "\xc3"sv, "\xef\xbb\xbf"sv, "ğİ"sv, "<<<"sv};
+constexpr std::array splinters{"\n"sv,         "\r\n"sv,        "\0"sv,
+                               "="sv,          "["sv,           "]"sv,
+                               "[["sv,         "{"sv,           "}"sv,
+                               R"(")"sv,       "'"sv,           ","sv,
+                               "-"sv,          "|"sv,           "."sv,
+                               "#"sv,          ";"sv,           "0"sv,
+                               "9"sv,          "-1"sv,          "1e308"sv,
+                               "nan"sv,        "inf"sv,         "0x7f"sv,
+                               "2147483647"sv, "-2147483648"sv, "99999999999999999999"sv,
+                               "\xff\xfe"sv,   "\xc3"sv,        "\xef\xbb\xbf"sv,
+                               "ğİ"sv,         "<<<"sv};
 
 class Fuzz : public testing::Test {
  protected:
@@ -39,17 +46,22 @@ class Fuzz : public testing::Test {
     return text;
   }
 
-  Random random_{GTEST_FLAG_GET(shuffle) ? static_cast<std::uint64_t>(testing::UnitTest::GetInstance()->random_seed()) : 1};
+  Random random_{GTEST_FLAG_GET(shuffle)
+                     ? static_cast<std::uint64_t>(testing::UnitTest::GetInstance()->random_seed())
+                     : 1};
 
  private:
-  std::size_t place_in(const std::string& text) { return random_.between(0, static_cast<int>(text.size())); }
+  std::size_t place_in(const std::string& text) {
+    return random_.between(0, static_cast<int>(text.size()));
+  }
 
   /// Damage that gets past the syntax.
   void replace_number(std::string& text, std::size_t from) {
     constexpr const char* digits = "0123456789";
     const std::size_t first = text.find_first_of(digits, from);
     if (first == std::string::npos) return;
-    const int number = random_.pick({random_.between(-2, 20), random_.between(0, 1300), static_cast<int>(random_.next())});
+    const int number = random_.pick(
+        {random_.between(-2, 20), random_.between(0, 1300), static_cast<int>(random_.next())});
     text.replace(first, text.find_first_not_of(digits, first) - first, std::to_string(number));
   }
 };

@@ -10,7 +10,7 @@ constexpr int points_per_corner = 7;
 /// A rounded shape fades out over this distance to each side of its edge, which hides the steps.
 constexpr double feather = 0.5;
 
-using Ring = std::array<Vertex, 4 * points_per_corner>;
+using Ring = std::array<Vertex, std::size_t{4} * points_per_corner>;
 
 /// The outlines that run inside a rounded box, parallel to its edge.
 struct Rounded {
@@ -20,15 +20,20 @@ struct Rounded {
 
   Ring ring(double inset, bool clear) const {
     const Box edge = box.grown(-inset);
-    const double bend = std::max(0.0, std::min({radius - inset, edge.width() / 2, edge.height() / 2}));
+    const double bend =
+        std::max(0.0, std::min({radius - inset, edge.width() / 2, edge.height() / 2}));
     const Box hubs = edge.grown(-bend);
-    const Vec2 corners[] = {{hubs.right, hubs.top}, {hubs.left, hubs.top}, {hubs.left, hubs.bottom}, {hubs.right, hubs.bottom}};
+    const Vec2 corners[] = {{hubs.right, hubs.top},
+                            {hubs.left, hubs.top},
+                            {hubs.left, hubs.bottom},
+                            {hubs.right, hubs.bottom}};
     Ring ring;
     for (int i = 0; i < std::ssize(ring); ++i) {
       const int corner = i / points_per_corner;
       const double quarters = corner + double(i % points_per_corner) / (points_per_corner - 1);
       const Vec2 at = corners[corner] + unit_vector(quarters * direction::up) * bend;
-      const Colour colour = mix(shade.top, shade.bottom, std::clamp((at.y - box.top) / box.height(), 0.0, 1.0));
+      const Colour colour =
+          mix(shade.top, shade.bottom, std::clamp((at.y - box.top) / box.height(), 0.0, 1.0));
       ring[i] = {at, clear ? colour.faded(0) : colour};
     }
     return ring;

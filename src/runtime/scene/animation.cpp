@@ -8,7 +8,7 @@ namespace grimbolt {
 
 bool Animation::advance(int frames) {
   frame += speed;
-  const int nearest = static_cast<int>(frame + 0.5);
+  const double nearest = std::round(frame);
   if (std::abs(frame - nearest) < rounding_tolerance) frame = nearest;
   if (frame >= 0 && frame < frames) return false;
   frame -= frames * std::floor(frame / frames);

@@ -27,11 +27,10 @@ constexpr std::array lasting_reaches{
 
 bool reaches(const Entity& hero, const Reach& reach) {
   const Box body = hero.box();
-  for (const Entity& enemy : hero.scene().all(reach.enemy)) {
+  return std::ranges::any_of(hero.scene().all(reach.enemy), [&](const Entity& enemy) {
     const double backward = -forward(way_along(storey_at(enemy.position.y)));
-    if (body.moved({backward * reach.depth, 0}).overlaps(enemy.box())) return true;
-  }
-  return false;
+    return body.moved({backward * reach.depth, 0}).overlaps(enemy.box());
+  });
 }
 
 }  // namespace
