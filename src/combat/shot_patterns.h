@@ -32,23 +32,52 @@ inline constexpr std::array ak47_spread{7, 6, 4, 3, 2, 1, 0, -1, -3, -4, -5, -7,
 
 inline constexpr PerWeapon<ShotPattern> shot_patterns{{{
     // pistol
-    {.spread = pistol_spread, .sharp_aim = -4, .one_gun = {.shot = {45, -29}}, .two_guns = {.shot = {45, -29}, .flash = {40, -28}}},
+    {.spread = pistol_spread,
+     .sharp_aim = -4,
+     .one_gun = {.shot = {45, -29}},
+     .two_guns = {.shot = {45, -29}, .flash = {40, -28}}},
     // deagle
-    {.spread = deagle_spread, .sharp_aim = -4, .one_gun = {.shot = {37, -28}}, .two_guns = {.shot = {40, -28}}},
+    {.spread = deagle_spread,
+     .sharp_aim = -4,
+     .one_gun = {.shot = {37, -28}},
+     .two_guns = {.shot = {40, -28}}},
     // shotgun
-    {.load = Load::pellets, .spread = shotgun_spread, .sharp_aim = -3, .one_gun = {.shot = {42, -10}, .flash = {40, -10}}, .two_guns = {.shot = {43, -12}}},
+    {.load = Load::pellets,
+     .spread = shotgun_spread,
+     .sharp_aim = -3,
+     .one_gun = {.shot = {42, -10}, .flash = {40, -10}},
+     .two_guns = {.shot = {43, -12}}},
     // fast shotgun
-    {.load = Load::pellets, .spread = shotgun_spread, .sharp_aim = -3, .one_gun = {.shot = {36, -13}, .flash = {34, -13}}, .two_guns = {.shot = {40, -16}}},
+    {.load = Load::pellets,
+     .spread = shotgun_spread,
+     .sharp_aim = -3,
+     .one_gun = {.shot = {36, -13}, .flash = {34, -13}},
+     .two_guns = {.shot = {40, -16}}},
     // uzi
-    {.spread = pistol_spread, .sharp_aim = -4, .one_gun = {.shot = {43, -30}}, .two_guns = {.shot = {37, -28}}},
+    {.spread = pistol_spread,
+     .sharp_aim = -4,
+     .one_gun = {.shot = {43, -30}},
+     .two_guns = {.shot = {37, -28}}},
     // ak47
-    {.spread = ak47_spread, .sharp_aim = -3, .one_gun = {.shot = {46, -23}}, .two_guns = {.shot = {43, -14}}},
+    {.spread = ak47_spread,
+     .sharp_aim = -3,
+     .one_gun = {.shot = {46, -23}},
+     .two_guns = {.shot = {43, -14}}},
     // minigun
-    {.spread = ak47_spread, .sharp_aim = -3, .one_gun = {.shot = {48, -12}}, .two_guns = {.shot = {48, -12}, .flash = {50, -9}}},
+    {.spread = ak47_spread,
+     .sharp_aim = -3,
+     .one_gun = {.shot = {48, -12}},
+     .two_guns = {.shot = {48, -12}, .flash = {50, -9}}},
     // sniper
-    {.load = Load::sniper_shot, .sharp_aim = -4, .one_gun = {.shot = {60, -27}}, .two_guns = {.shot = {68, -27}}},
+    {.load = Load::sniper_shot,
+     .sharp_aim = -4,
+     .one_gun = {.shot = {60, -27}},
+     .two_guns = {.shot = {68, -27}}},
     // bazooka
-    {.load = Load::rocket, .sharp_aim = -4, .one_gun = {.shot = {36, -28}}, .two_guns = {.shot = {40, -28}}},
+    {.load = Load::rocket,
+     .sharp_aim = -4,
+     .one_gun = {.shot = {36, -28}},
+     .two_guns = {.shot = {40, -28}}},
 }}};
 
 }  // namespace grimbolt

@@ -26,9 +26,11 @@ TEST(Parts, ShowNeitherSeamsNorFringesBetweenThePixels) {
   Studio studio;
   for (const char* sprite : {"s = { part = 'dot', scale = [1, 30], repeat = 30, step = [2, 0] }",
                              "s = { layers = [{ part = 'dot', scale = 60 }, 'disc'] }"}) {
-    studio.bake(std::string(Studio::dot) + R"(<g id="disc"><circle r="15" fill="#fff"/></g>)", sprite);
+    studio.bake(std::string(Studio::dot) + R"(<g id="disc"><circle r="15" fill="#fff"/></g>)",
+                sprite);
     EXPECT_THAT(studio.draw({.at = {-0.3, 20.2}, .scale = {1.37, 1.37}}).pixels,
-                testing::Each(colours::white)) << sprite;
+                testing::Each(colours::white))
+        << sprite;
   }
 }
 

@@ -12,7 +12,6 @@
 namespace grimbolt {
 namespace {
 
-
 constexpr SoundId music = "snd_music"_sound;
 constexpr ChosenItems nine{Item::uzi,    Item::can25,  Item::kask,    Item::dinamit, Item::can50,
                            Item::deagle, Item::sniper, Item::grenade, Item::elec};
@@ -157,7 +156,8 @@ TEST(ItemSelect, ThePanelShowsThePortraitsOfTheComingEnemies) {
     std::string names;
     const Screen screen(select);
     for (const auto& [sprite, frame] : screen.pictures()) {
-      if (sprite.text().starts_with(prefix)) names.append(sprite.text().substr(prefix.size())) += ' ';
+      if (sprite.text().starts_with(prefix))
+        names.append(sprite.text().substr(prefix.size())) += ' ';
     }
     return names;
   };
@@ -180,7 +180,8 @@ TEST(ItemSelect, EverySceneAgreesWithItsLevelsWeaponsAndPostsOnlyForANewEnemy) {
     const EnemyPanel& panel = select.the<IsDraw>(kinds::is_draw).panel();
 
     std::set<Weapon> carried;
-    for (int roll = 1; roll <= weapon_roll_sides; ++roll) carried.insert(soldier_weapon(level, roll));
+    for (int roll = 1; roll <= weapon_roll_sides; ++roll)
+      carried.insert(soldier_weapon(level, roll));
     EXPECT_THAT(panel.soldier_weapons, testing::UnorderedElementsAreArray(carried));
     EXPECT_EQ(select.count(kinds::offer), level.chapter + 2);
 

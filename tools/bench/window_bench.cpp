@@ -36,7 +36,8 @@ void in_own_process(benchmark::State& state, bool (*run)()) {
 
 bool bare_window() {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
-  SDL_Window* window = SDL_CreateWindow("", 0, 0, static_cast<int>(view.width()), static_cast<int>(view.height()), 0);
+  SDL_Window* window = SDL_CreateWindow("", 0, 0, static_cast<int>(view.width()),
+                                        static_cast<int>(view.height()), 0);
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
   if (renderer == nullptr) return false;
   SDL_RenderClear(renderer);

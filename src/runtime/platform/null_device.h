@@ -14,7 +14,8 @@ class NullDevice final : public Device {
     return create_texture(width, height);
   }
   void draw_into(Texture* /*target*/) override {}
-  void draw(std::span<const Corner> /*corners*/, const Texture* /*texture*/, Mixing /*mixing*/) override {}
+  void draw(std::span<const Corner> /*corners*/, const Texture* /*texture*/,
+            Mixing /*mixing*/) override {}
 
  private:
   struct NullTexture final : Texture {

@@ -46,13 +46,15 @@ constexpr auto hazards = std::to_array<Hazard>({
     {.kind = kinds::oda_kor, .y = {.bottom = 646, .middle = 444, .top = 241}},
 });
 
-constexpr PerStorey<std::string_view> storey_keys{.bottom = "bottom", .middle = "middle", .top = "top"};
+constexpr PerStorey<std::string_view> storey_keys{
+    .bottom = "bottom", .middle = "middle", .top = "top"};
 
 const Occupant& occupant_named(std::string_view name, int zone, const Node& source) {
   for (const Occupant& occupant : occupants) {
     const std::string_view kind = occupant.kind.text();
     const bool belongs = (occupant.kind == kinds::boss) == (zone == boss_zone);
-    if (belongs && name == (occupant.numbered ? fmt::format("{}_{}", kind, zone) : std::string(kind))) {
+    if (belongs &&
+        name == (occupant.numbered ? fmt::format("{}_{}", kind, zone) : std::string(kind))) {
       return occupant;
     }
   }
@@ -60,13 +62,15 @@ const Occupant& occupant_named(std::string_view name, int zone, const Node& sour
 }
 
 /// Each place is an x, or `[x, row]`.
-void read_enemies(Room& room, std::string_view name, const Node& places, const SpriteBook& sprites) {
+void read_enemies(Room& room, std::string_view name, const Node& places,
+                  const SpriteBook& sprites) {
   const Occupant& occupant = occupant_named(name, room.zone, places);
   const Box& mask = sprites[occupant.figure].mask;
   for (const Node& place : places.list()) {
     const double next_row = staggered_rows.at(room.enemies.size() % staggered_rows.size());
     const auto [x, row] = place.is_list() ? place.point() : Vec2{place.number(), next_row};
-    if (row < 0 || row > Lane::last_row) place.fail(fmt::format("rows run from 0 to {}", Lane::last_row));
+    if (row < 0 || row > Lane::last_row)
+      place.fail(fmt::format("rows run from 0 to {}", Lane::last_row));
     const Placement enemy{.type = std::string(occupant.kind.text()),
                           .at = {x, placing_y(occupant.kind, room.storey(), static_cast<int>(row))},
                           .number = occupant.numbered ? room.zone : 0};
@@ -84,7 +88,8 @@ Room read_room(const Node& table, const std::vector<Room>& earlier, const Sprite
   check_room(room, earlier, table);
 
   for (const auto& [key, value] : table.entries()) {
-    const bool read = key == "zone" || key == "door" || key == "lamp" || (key == "far" && has_far_post);
+    const bool read =
+        key == "zone" || key == "door" || key == "lamp" || (key == "far" && has_far_post);
     if (!read) read_enemies(room, key, value, sprites);
   }
   if (room.zone == boss_zone && room.enemies.size() != 1) table.fail("there must be one boss");
@@ -95,13 +100,16 @@ void read_storey(LevelLayout& layout, Storey storey, const Node& table) {
   table.allow_only({kinds::mayin.text(), kinds::oda_kor.text(), "tunnel"});
   for (const Hazard& hazard : hazards) {
     for (const Node& x : table.list_or_empty(hazard.kind.text())) {
-      layout.hazards.push_back({.type = std::string(hazard.kind.text()), .at = {x.number(), hazard.y[storey]}});
+      layout.hazards.push_back(
+          {.type = std::string(hazard.kind.text()), .at = {x.number(), hazard.y[storey]}});
       check_hazard(layout.hazards.back(), x);
     }
   }
   if (const auto ends = table.find("tunnel")) {
     ends->allow_only({"entry", "exit"});
-    layout.tunnels.push_back({.storey = storey, .entry_x = (*ends)["entry"].number(), .exit_x = (*ends)["exit"].number()});
+    layout.tunnels.push_back({.storey = storey,
+                              .entry_x = (*ends)["entry"].number(),
+                              .exit_x = (*ends)["exit"].number()});
     check_tunnel(layout.tunnels.back(), layout, *ends);
   }
 }
@@ -134,8 +142,10 @@ LevelLayout LevelLayout::read(const Node& file, const SpriteBook& sprites) {
 BuildingFrame BuildingFrame::read(const Node& file, const KindList& known) {
   BuildingFrame frame;
   for (const auto& [type, places] : file.entries()) {
-    if (known.find(Kind(type)) == nullptr) places.fail(fmt::format("unknown entity type `{}`", type));
-    for (const Node& place : places.list()) frame.pieces.push_back({.type = type, .at = place.point()});
+    if (known.find(Kind(type)) == nullptr)
+      places.fail(fmt::format("unknown entity type `{}`", type));
+    for (const Node& place : places.list())
+      frame.pieces.push_back({.type = type, .at = place.point()});
   }
   return frame;
 }

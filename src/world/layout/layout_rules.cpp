@@ -87,7 +87,8 @@ void check_room(const Room& room, const std::vector<Room>& earlier, const Node& 
   if (way(storey, room.door, room.far) < narrowest_room) {
     source.fail(fmt::format("the far post must lie {} or more past the door", narrowest_room));
   }
-  if (room.lamp) require_within(*room.lamp, Stretch::between(room.door, room.far), "the lamp", source);
+  if (room.lamp)
+    require_within(*room.lamp, Stretch::between(room.door, room.far), "the lamp", source);
 
   if (earlier.empty()) return;
   const Room& last = earlier.back();

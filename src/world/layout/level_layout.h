@@ -59,6 +59,7 @@ struct BuildingFrame {
 };
 
 /// Spawns a level, its record first.
-void build_level(Scene& scene, LevelId level, const BuildingFrame& frame, const LevelLayout& layout);
+void build_level(Scene& scene, LevelId level, const BuildingFrame& frame,
+                 const LevelLayout& layout);
 
 }  // namespace grimbolt

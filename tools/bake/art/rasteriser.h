@@ -13,7 +13,8 @@ struct Picture {
   Box box;  ///< Where it lies round the part's pivot, in units.
 };
 
-/// Draws a part and trims it. All but tiles keep a clear edge of one pixel, to be smooth when turned.
+/// Draws a part and trims it. All but tiles keep a clear edge of one pixel, to be smooth when
+/// turned.
 Picture rasterise(const PartSource& part);
 
 }  // namespace grimbolt::art
