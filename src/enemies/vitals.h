@@ -11,6 +11,7 @@ class Enemy;
 /// floor, and hits count until the enemy's next step finds it spent.
 class Vitals {
  public:
+  /// `hurts` must outlive it.
   Vitals(Enemy& enemy, const Hurts& hurts);
 
   /// Starts to watch for the contacts.
@@ -46,7 +47,7 @@ class Vitals {
   void drop(int grade, DropPlace at, bool fixed_grade = false);
 
   Enemy& enemy_;
-  const Hurts hurts_;
+  const Hurts& hurts_;
   Source stab_;
   Source rocket_;
   Source grenade_;

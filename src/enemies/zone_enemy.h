@@ -1,9 +1,23 @@
 #pragma once
 
+#include <array>
+
 #include "data/lanes.h"
 #include "enemies/enemy.h"
 
 namespace grimbolt {
+
+/// The table of a kind whose zone copies differ, made for each zone when the game is compiled.
+template <Hurts (*in_zone)(int)>
+const Hurts& hurts_of_zone(int zone) {
+  static constexpr auto tables = [] {
+    std::array<Hurts, boss_zone - 1> made;
+    int number = 1;
+    for (Hurts& table : made) table = in_zone(number++);
+    return made;
+  }();
+  return tables.at(zone - 1);
+}
 
 /// An enemy of a battle zone, numbered by it. It patrols until the hero fights that zone, and then
 /// attacks. The hero always comes in from the same side of a floor, so it never looks for him.

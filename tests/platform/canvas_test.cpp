@@ -34,10 +34,10 @@ constexpr BlendCase blend_cases[] = {
     {"multiply",
      [](Canvas& c) { fill_rectangle(c, patch, grey.faded(0.5), Blend::multiply); },
      {150, 75, 30}},
-    {"a new target", [](Canvas& c) { c.overlay(*c.create_target(), Blend::normal); }, ground},
+    {"a new target", [](Canvas& c) { c.overlay(*c.create_target(1), Blend::normal); }, ground},
     {"a layer of light",
      [](Canvas& c) {
-       const auto light = c.create_target();
+       const auto light = c.create_target(1);
        c.draw_into(light.get());
        fill_rectangle(c, patch, grey, Blend::opaque);
        fill_rectangle(c, patch, grey, Blend::screen);
@@ -78,7 +78,7 @@ TEST(Canvas, BlendsTheSameOnTheSoftwareRenderer) {
 
 TEST(Canvas, WhatIsHalfClearLooksTheSameThroughATarget) {
   Snapshot shot(BAKED_ASSETS, 1, {16, 16});
-  const auto target = shot.canvas().create_target();
+  const auto target = shot.canvas().create_target(1);
   shot.canvas().draw_into(target.get());
   fill_rectangle(shot.canvas(), patch, colours::white.faded(0.5));
   shot.canvas().draw_into(nullptr);
@@ -88,10 +88,10 @@ TEST(Canvas, WhatIsHalfClearLooksTheSameThroughATarget) {
 
 TEST(Canvas, OnlyTargetsFromBeforeAResetAreLost) {
   Snapshot shot(BAKED_ASSETS, 1, {1, 1});
-  const auto before = shot.canvas().create_target();
+  const auto before = shot.canvas().create_target(1);
   shot.canvas().reload();
   EXPECT_TRUE(before->lost());
-  EXPECT_FALSE(shot.canvas().create_target()->lost());
+  EXPECT_FALSE(shot.canvas().create_target(1)->lost());
 }
 
 /// In view units.

@@ -20,7 +20,7 @@ struct MixerTest : testing::Test {
   }
 
   /// A second at a quarter of full scale.
-  const std::vector<std::int16_t> tone = std::vector<std::int16_t>(sample_rate, 8192);
+  const Samples tone = std::make_shared<std::vector<std::int16_t>>(sample_rate, 8192);
   Mixer mixer;
 };
 

@@ -87,7 +87,9 @@ class Screen final : private Canvas {
     fills_.push_back({{left, top, right, bottom}, a.colour});
   }
   Vec2 text_size(std::string_view /*utf8*/, const TextStyle& /*style*/) override { return {}; }
-  std::unique_ptr<RenderTarget> create_target() override { return std::make_unique<Forgetful>(); }
+  std::unique_ptr<RenderTarget> create_target(double /*density*/) override {
+    return std::make_unique<Forgetful>();
+  }
   void draw_into(RenderTarget* target) override { in_layer_ = target != nullptr; }
   void overlay(const RenderTarget& /*target*/, Blend /*blend*/) override {}
 

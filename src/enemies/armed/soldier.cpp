@@ -78,7 +78,8 @@ constexpr Vec2 crown{0, -40};
 /// life: in a fight he walks, stands or kneels, and fires all the while. Only his shots do harm.
 class EnemyBody final : public ZoneEnemy {
  public:
-  explicit EnemyBody(int zone) : ZoneEnemy(kinds::enemy_body, zone, hurts_in(zone)) {}
+  explicit EnemyBody(int zone)
+      : ZoneEnemy(kinds::enemy_body, zone, hurts_of_zone<hurts_in>(zone)) {}
 
  private:
   void arrive() override {

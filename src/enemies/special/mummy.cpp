@@ -70,7 +70,8 @@ constexpr BurstType crumbling{.kind = Kind("enemy_mummy_die"),
 /// zone, and the hero's shots, his knife and a live trap still find it.
 class EnemyMummy final : public ZoneEnemy {
  public:
-  explicit EnemyMummy(int zone) : ZoneEnemy(kinds::enemy_mummy, zone, hurts_in(zone)) {}
+  explicit EnemyMummy(int zone)
+      : ZoneEnemy(kinds::enemy_mummy, zone, hurts_of_zone<hurts_in>(zone)) {}
 
  private:
   void arrive() override {

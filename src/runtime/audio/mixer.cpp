@@ -26,11 +26,12 @@ float Fader::next() {
   return static_cast<float>(goal_ - slope_ * static_cast<double>(samples_left_));
 }
 
-void Mixer::start(SoundId sound, std::span<const std::int16_t> samples, int priority) {
+void Mixer::start(SoundId sound, const Samples& samples, int priority) {
   const bool is_copy = std::ranges::any_of(
       voices_, [&](const Voice& voice) { return voice.sound == sound && !voice.begun; });
   if (is_copy || !make_room(priority)) return;
-  voices_.push_back({.sound = sound, .unplayed = samples, .priority = priority});
+  voices_.push_back(
+      {.sound = sound, .samples = samples, .unplayed = *samples, .priority = priority});
 }
 
 void Mixer::stop(SoundId sound) {

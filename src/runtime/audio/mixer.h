@@ -2,12 +2,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "runtime/core/name.h"
 
 namespace grimbolt {
+
+/// The mono samples of an effect, shared by the voices that sound it.
+using Samples = std::shared_ptr<const std::vector<std::int16_t>>;
 
 /// A gain that moves evenly to its goal, one sample at a time.
 class Fader {
@@ -31,9 +35,9 @@ class Mixer {
   /// No sample of the mix is greater than this.
   static constexpr float ceiling = 0.95F;
 
-  /// Gives a voice to mono `samples`, which must outlive it. The sounds of a step begin together,
+  /// Gives a voice to the samples. The sounds of a step begin together,
   /// at its end; copies of one sound would only be louder, so it is started once.
-  void start(SoundId sound, std::span<const std::int16_t> samples, int priority);
+  void start(SoundId sound, const Samples& samples, int priority);
   void stop(SoundId sound);
   bool is_playing(SoundId sound) const;
   void fade(SoundId sound, double gain, int milliseconds);
@@ -47,6 +51,7 @@ class Mixer {
  private:
   struct Voice {
     SoundId sound;
+    Samples samples;
     std::span<const std::int16_t> unplayed;
     int priority = 0;
     bool begun = false;

@@ -64,9 +64,9 @@ class Canvas {
   /// The colour runs evenly between the corners. Every other shape is made of these (shapes.h).
   virtual void triangle(const Vertex& a, const Vertex& b, const Vertex& c, Blend blend) = 0;
 
-  /// A new, transparent target; null if the device has none to give. It must not outlive the
-  /// canvas.
-  virtual std::unique_ptr<RenderTarget> create_target() = 0;
+  /// A new, transparent target with that many pixels to a unit; null if the device has none to
+  /// give. It must not outlive the canvas.
+  virtual std::unique_ptr<RenderTarget> create_target(double density) = 0;
   /// Sends all further drawing to the target, or back to the view if it is null.
   virtual void draw_into(RenderTarget* target) = 0;
   /// Lays a target over the whole view.

@@ -59,15 +59,20 @@ double share_before(VerticalAlign align) {
 
 class DeviceCanvas::Target final : public RenderTarget {
  public:
-  Target(const DeviceCanvas& canvas, std::unique_ptr<Texture> texture)
-      : canvas_(canvas), texture_(std::move(texture)), generation_(canvas.generation_) {}
+  Target(const DeviceCanvas& canvas, std::unique_ptr<Texture> texture, double density)
+      : canvas_(canvas),
+        texture_(std::move(texture)),
+        density_(density),
+        generation_(canvas.generation_) {}
 
   bool lost() const override { return generation_ != canvas_.generation_; }
   Texture& texture() const { return *texture_; }
+  double density() const { return density_; }
 
  private:
   const DeviceCanvas& canvas_;
   std::unique_ptr<Texture> texture_;
+  double density_;
   int generation_;
 };
 
@@ -165,16 +170,18 @@ Vec2 DeviceCanvas::text_size(std::string_view utf8, const TextStyle& style) {
   return size;
 }
 
-std::unique_ptr<RenderTarget> DeviceCanvas::create_target() {
+std::unique_ptr<RenderTarget> DeviceCanvas::create_target(double density) {
   flush();
-  std::unique_ptr<Texture> texture = device_.create_target(int(view.width()), int(view.height()));
-  return texture ? std::make_unique<Target>(*this, std::move(texture)) : nullptr;
+  std::unique_ptr<Texture> texture =
+      device_.create_target(int(view.width() * density), int(view.height() * density));
+  return texture ? std::make_unique<Target>(*this, std::move(texture), density) : nullptr;
 }
 
 void DeviceCanvas::draw_into(RenderTarget* target) {
   flush();
-  into_target_ = target != nullptr;
-  device_.draw_into(target ? &static_cast<Target*>(target)->texture() : nullptr);
+  const auto* own = static_cast<const Target*>(target);
+  target_density_ = own ? std::optional(own->density()) : std::nullopt;
+  device_.draw_into(own ? &own->texture() : nullptr);
 }
 
 void DeviceCanvas::overlay(const RenderTarget& target, Blend blend) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,15 +32,14 @@ class DeviceCanvas final : public Canvas {
   void text(std::string_view utf8, Vec2 at, const TextStyle& style) override;
   Vec2 text_size(std::string_view utf8, const TextStyle& style) override;
   void triangle(const Vertex& a, const Vertex& b, const Vertex& c, Blend blend) override;
-  std::unique_ptr<RenderTarget> create_target() override;
+  std::unique_ptr<RenderTarget> create_target(double density) override;
   void draw_into(RenderTarget* target) override;
   void overlay(const RenderTarget& target, Blend blend) override;
 
  private:
   class Target;
 
-  /// Targets have one pixel to a unit on every display.
-  double density() const { return into_target_ ? 1 : density_; }
+  double density() const { return target_density_.value_or(density_); }
   void flush();
   void begin_batch(const Texture* texture, Mixing mixing);
   void add_quad(const Affine& place, const Box& source, Colour colour);
@@ -52,7 +52,7 @@ class DeviceCanvas final : public Canvas {
   std::unique_ptr<Atlas> atlas_;
   std::unique_ptr<Typesetter> typesetter_;
   double density_ = 1;
-  bool into_target_ = false;
+  std::optional<double> target_density_;  ///< While drawing into a target.
   int generation_ = 0;
 
   std::vector<Corner> batch_;

@@ -28,7 +28,8 @@ std::vector<std::int16_t> load_samples(const std::string& path) {
 }
 
 void add_member(SoundLibrary::Sound& sound, const std::string& path) {
-  const std::size_t samples = sound.members.emplace_back(load_samples(path)).size();
+  sound.members.emplace_back(path);
+  const std::size_t samples = load_samples(path).size();
   sound.seconds = std::max(sound.seconds, static_cast<double>(samples) / sample_rate);
 }
 
@@ -39,6 +40,17 @@ void open_music(SoundLibrary::Sound& sound, const std::string& path) {
 }
 
 }  // namespace
+
+Samples SoundLibrary::Member::samples() const {
+  if (Samples shared = sounding_.lock()) return shared;
+  try {
+    Samples read = std::make_shared<std::vector<std::int16_t>>(load_samples(path_));
+    sounding_ = read;
+    return read;
+  } catch (const AssetError&) {
+    return nullptr;  // A silent shot is better than a lost level.
+  }
+}
 
 SoundLibrary::SoundLibrary(const std::string& assets) : list_(sound_list_in(assets)) {
   for (const ListedSound& listed : read_sound_list(list_)) {

@@ -14,7 +14,9 @@ class Light final : public Entity {
  private:
   void draw(Canvas& canvas) const override;
 
-  mutable Layer light_;
+  static constexpr double density = 0.5;
+
+  mutable Layer light_{density};
 };
 
 }  // namespace grimbolt
