@@ -10,8 +10,10 @@
 #include "players/trials.h"
 #include "runtime/audio/silent_audio.h"
 #include "runtime/platform/device_canvas.h"
+#include "runtime/platform/file_storage.h"
 #include "runtime/platform/null_device.h"
 #include "runtime/services/offline_services.h"
+#include "world/building/scenery.h"
 #include "world/degisken.h"
 #include "world/level_entity.h"
 
@@ -42,21 +44,28 @@ void all_levels_on_one_core(benchmark::State& state) {
 }
 BENCHMARK(all_levels_on_one_core)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-/// One step of a level with that many more enemies, of every kind, on patrol in one room.
-void step_with_enemies(benchmark::State& state) {
+/// One step of a level that holds as much as that many levels do: scenery, and enemies of every
+/// kind on patrol.
+void step_of_crowded_level(benchmark::State& state) {
+  constexpr std::size_t enemies_of_a_level = 35;
   OfflineGame run;
   run.game.open(all_levels.front().scene_name());
   Scene& scene = run.game.scene();
   scene.first(kinds::baslangic)->animation.speed = 0;
+  const auto entities = [&] { return std::ranges::distance(scene.everything()); };
+
+  const long scenery = entities() * (state.range() - 1);
+  for (long count = 0; count < scenery; ++count) scene.spawn(Pencere1::own_kind, view.centre());
   const Room& room = content().layout(all_levels.front()).rooms.front();
-  for (std::size_t count = 0; std::cmp_less(count, state.range()); ++count) {
+  for (std::size_t count = 0; count < enemies_of_a_level * state.range(); ++count) {
     const Kind kind = kinds::zone_enemies.at(count % kinds::zone_enemies.size());
     scene.spawn(kind, {(room.door + room.far) / 2, placing_y(kind, room.storey(), 0)}, room.zone);
   }
+
   while (state.KeepRunning()) run.game.step({});
-  state.counters["entities"] = static_cast<double>(std::ranges::distance(scene.everything()));
+  state.counters["entities"] = static_cast<double>(entities());
 }
-BENCHMARK(step_with_enemies)->Arg(100)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(step_of_crowded_level)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 LevelId busiest_level() {
   return std::ranges::max(all_levels, {}, [](LevelId level) {
@@ -98,13 +107,25 @@ BENCHMARK(picture_of_busiest_level)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
-/// Through all scenes in turn, with the save file in memory.
+/// Through all scenes in turn. Each one's end writes the save file to the disk.
 void change_of_scene(benchmark::State& state) {
-  OfflineGame run;
+  const std::filesystem::path folder =
+      std::filesystem::path(BAKED_ASSETS).parent_path() / "bench_saves";
+  FileStorage disk(folder);
+  OfflineServices device;
+  SilentAudio audio;
+  const Services services{device.adverts,    device.achievements, device.http,
+                          device.text_input, device.calendar,     disk,
+                          device.notices};
+  Game game(content(), services, audio, 1);
   std::size_t next = 0;
-  while (state.KeepRunning()) run.game.open(content().scenes[next++ % content().scenes.size()]);
+  while (state.KeepRunning()) {
+    device.calendar.advance(1);
+    game.open(content().scenes[next++ % content().scenes.size()]);
+  }
+  std::filesystem::remove_all(folder);
 }
-BENCHMARK(change_of_scene)->Unit(benchmark::kMicrosecond);
+BENCHMARK(change_of_scene)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace grimbolt
