@@ -42,6 +42,13 @@ constexpr Kind boss_bacak{"boss_bacak"};
 constexpr Box life_bar{.left = -23, .top = -55, .right = 23, .bottom = -50};
 constexpr Colour life_bar_colour{255, 255, 0};
 
+/// What his face shows in the fight, in the order of the loops of `BossArms::moods`.
+enum class Mood { sure, hit, desperate };
+constexpr int mood_frames = 36;
+constexpr int wince_steps = 6;
+constexpr int wince_interval = 20;      ///< Or under rapid fire he would do nothing else.
+constexpr double desperate_below = 35;  ///< Percent of his life.
+
 /// The boss, who guards the exit at the left end of the top floor. The level gives him his weapon
 /// and his life. He paces a short beat until the hero comes, then stands his ground and fires.
 class Boss final : public Enemy {
@@ -60,6 +67,7 @@ class Boss final : public Enemy {
 
   void act() override {
     face_motion();
+    notice_wounds();
     if (degisken().savas(boss_zone)) {
       fight();
     } else {
@@ -77,9 +85,20 @@ class Boss final : public Enemy {
   }
 
   void fight() {
-    motion.set(0, direction::right);
-    animation.hold(0);
+    motion.set_direction(direction::right);
+    halt();
     if (reload_.pass(interval_)) gun_boss();
+  }
+
+  void notice_wounds() {
+    ++since_wince_;
+    if (life() < noticed_life_ && since_wince_ >= wince_interval) since_wince_ = 0;
+    noticed_life_ = life();
+  }
+
+  Mood mood() const {
+    if (since_wince_ < wince_steps) return Mood::hit;
+    return boss_can_round() < desperate_below ? Mood::desperate : Mood::sure;
   }
 
   /// One shot. The hero always comes from the right.
@@ -91,6 +110,15 @@ class Boss final : public Enemy {
                  .flash = arms().flash,
                  .elevations = lit ? arms().aim.lit : arms().aim.dark,
                  .bullet = kinds::bullet_boss_1});
+  }
+
+  Look look() const override {
+    Look seen = Enemy::look();
+    if (motion.speed() > 0 || seen.pose.frame != 0) return seen;
+    seen.sprite = arms().moods;
+    seen.pose.frame =
+        static_cast<int>(mood()) * mood_frames + static_cast<int>(scene().now() % mood_frames);
+    return seen;
   }
 
   void leave_remains() override {
@@ -117,6 +145,8 @@ class Boss final : public Enemy {
   Weapon silah_id_ = Weapon::pistol;  ///< His weapon.
   int bl_ = 0;                        ///< The life that he began with.
   int interval_ = 0;
+  double noticed_life_ = 0;
+  int since_wince_ = wince_interval;
   Pacing pacing_{*this};
   Reload reload_{*this};
 };

@@ -17,6 +17,7 @@ inline constexpr Kind savas{"savas"};              ///< A battle zone's trigger,
 inline constexpr Kind lamba{"lamba"};              ///< A battle zone's lamp, numbered 1..10.
 inline constexpr Kind kapi{"kapi"};                ///< A door.
 inline constexpr Kind kapi_kolon{"kapi_kolon"};    ///< A door post.
+inline constexpr Kind lift_shaft{"lift_shaft"};
 inline constexpr Kind zemin_yol{"zemin_yol"};      ///< The walkway.
 inline constexpr Kind zemin_tavan{"zemin_tavan"};  ///< The walkway's front lip.
 inline constexpr Kind zemin_taban{"zemin_taban"};  ///< A slab's underside, the ceiling of a room.

@@ -15,6 +15,10 @@ void Legs::on_end_step() {
   }
 }
 
+void Legs::draw(Canvas& canvas) const {
+  if (body_) canvas.sprite(sprite(), body_->footed_pose());
+}
+
 void Legs::follow() {
   position = body_->position;
   facing = body_->facing;

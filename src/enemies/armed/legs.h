@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/scene/entity.h"
+#include "enemies/enemy.h"
 
 namespace grimbolt {
 
@@ -8,16 +8,17 @@ namespace grimbolt {
 /// it, and go when it goes.
 class Legs final : public Entity {
  public:
-  Legs(Kind kind, SpriteId picture, Entity& body) : Entity(kind), picture_(picture), body_(body) {}
+  Legs(Kind kind, SpriteId picture, Enemy& body) : Entity(kind), picture_(picture), body_(body) {}
 
  private:
   void on_create() override;
   void on_end_step() override;
+  void draw(Canvas& canvas) const override;
 
   void follow();
 
   SpriteId picture_;
-  Ref<> body_;
+  Ref<Enemy> body_;
 };
 
 }  // namespace grimbolt

@@ -68,6 +68,9 @@ constexpr double stopping_overlap = 20;
 /// Its soldiers hold their fire while they are at the hero's knife.
 constexpr int timid_zone = 1;
 
+/// How tall he is drawn in the steps in which he drops onto his knee.
+constexpr std::array kneeling_heights{1.14, 1.08, 1.0, 0.94, 0.97};
+
 constexpr Kind enemy_bacak{"enemy_bacak"};
 constexpr CorpseType corpse{.kind = Kind("enemy_die"), .cry = "snd_soldier_die"_sound};
 constexpr DebrisType hat{
@@ -139,21 +142,28 @@ class EnemyBody final : public ZoneEnemy {
     animation.speed = speed;
   }
 
-  void halt() {
-    motion.set_speed(0);
-    animation.hold(0);
-  }
-
   void crouch() {
     halt();
+    if (comelik_ == Stance::standing) knelt_ = scene().now();
     comelik_ = Stance::crouching;
     set_sprite(uniform().crouching);
     if (bacak_) bacak_->remove();
   }
 
+  Look look() const override {
+    Look seen = Enemy::look();
+    const long steps = scene().now() - knelt_;
+    if (comelik_ == Stance::crouching && steps < std::ssize(kneeling_heights)) {
+      seen.stretch(kneeling_heights.at(steps));
+    }
+    return seen;
+  }
+
   void leave_remains() override {
     const Lie lie{.facing = toward_hero(), .depth = depth};
-    scene().spawn<Corpse>(position, corpse, random().pick(uniform().falls), lie);
+    SpriteId fall = random().pick(uniform().falls);
+    if (comelik_ == Stance::crouching) fall = uniform().crouching_fall;
+    scene().spawn<Corpse>(position, corpse, fall, lie);
     if (uniform().hat) scene().spawn<Debris>(position + crown, hat, uniform().hat, lie);
   }
 
@@ -164,6 +174,7 @@ class EnemyBody final : public ZoneEnemy {
   double spd_ = 0;                     ///< His speed on patrol.
   Style hareket_{};                    ///< His way of fighting.
   Stance comelik_ = Stance::standing;  ///< Once he has knelt, he stays down.
+  long knelt_ = 0;                     ///< The step in which he did.
   Ref<> bacak_;                        ///< His legs, until he kneels.
   Pacing pacing_{*this};
   Reload reload_{*this};

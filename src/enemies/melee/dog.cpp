@@ -33,6 +33,8 @@ constexpr Spread gaits{.least = 0.95, .most = 1};
 constexpr Spread patrol_speeds{.least = 1.5, .most = 1.6};
 constexpr double attack_speed = 3;
 constexpr double stopping_overlap = 20;
+constexpr Gait trot{.cycle = "spr_dog_trot"_sprite, .pace = 0.75};
+constexpr Gait bound{.cycle = "spr_dog"_sprite, .pace = 3};
 
 constexpr CorpseType corpse{.kind = Kind("enemy_kopek_die"), .cry = "snd_dog_die"_sound};
 
@@ -68,6 +70,10 @@ class EnemyKopek final : public ZoneEnemy {
     turn_to_hero();
     set_sprite("spr_dog_saldiri"_sprite);
     vitals().take_stab();
+  }
+
+  Look look() const override {
+    return striding(bound.cycle, degisken().savas(zone()) ? bound : trot);
   }
 
   void leave_remains() override {

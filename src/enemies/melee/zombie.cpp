@@ -37,6 +37,7 @@ constexpr Hurts zombie_hurts{
 
 constexpr double patrol_speed = 0.3;
 constexpr double attack_speed = 0.6;
+constexpr Gait shamble{.cycle = "spr_enemy_zombi"_sprite, .pace = 28.0 / 60};
 constexpr Spread gaits{.least = 0.95, .most = 1, .step = 0.005};
 /// It bites when the hero's middle is nearer to its own than this.
 constexpr PerStorey<double> bite_range{.bottom = 65, .middle = 67, .top = 65};
@@ -87,6 +88,8 @@ class EnemyZombi final : public ZoneEnemy {
     perform("spr_enemy_zombi_saldiri"_sprite);
     vitals().take_stab();
   }
+
+  Look look() const override { return striding(shamble.cycle, shamble); }
 
   void leave_remains() override {
     const double hero_y = degisken().playery;

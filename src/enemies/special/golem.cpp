@@ -44,6 +44,7 @@ constexpr double gait_over_speed = 0.6;
 constexpr int patience = 150;
 constexpr double attack_speed = 0.4;
 constexpr double stopping_overlap = 25;
+constexpr Gait plod{.cycle = "spr_enemy_golem"_sprite, .pace = 0.4};
 
 constexpr int throw_interval = 30;
 constexpr Vec2 hand{20, -9};
@@ -99,6 +100,8 @@ class EnemyGolem final : public ZoneEnemy {
     rock.motion.set_speed(throw_speeds.pick(random()));
     recoil.kick(scene().now());
   }
+
+  Look look() const override { return striding(plod.cycle, plod); }
 
   void leave_remains() override {
     scene().spawn<Burst>(position, collapse).facing = facing;

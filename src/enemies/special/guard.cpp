@@ -40,6 +40,7 @@ constexpr int patience = 120;
 constexpr int voice_silence = 120;
 constexpr double attack_speed = 0.6;
 constexpr double stopping_overlap = 15;
+constexpr Gait march{.cycle = "spr_guard"_sprite, .pace = 0.5};
 
 enum class Style { walker, thrower };
 
@@ -134,6 +135,8 @@ class EnemyGuard final : public ZoneEnemy {
     animation.speed = 1;
     turn_to_hero();
   }
+
+  Look look() const override { return striding(march.cycle, march); }
 
   void leave_remains() override {
     const Lie lie{.facing = toward_hero(), .depth = depth};

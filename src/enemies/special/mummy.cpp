@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "enemies/enemies_kinds.h"
 #include "enemies/zone_enemy.h"
 #include "world/effects/burst.h"
@@ -51,6 +53,9 @@ constexpr int embers = 20;
 constexpr Vec2 crown{0, -43};
 constexpr Vec2 heros_feet{0, 41};
 
+constexpr double growing_steps = 8;
+constexpr int whirl_frames = 18;
+
 constexpr BurstType rising{.kind = kinds::mummy_aktif,
                            .sprite = "spr_mummy_aktif"_sprite,
                            .sound = "snd_mummy_create"_sound,
@@ -81,6 +86,12 @@ class EnemyMummy final : public ZoneEnemy {
     take_shown_stabs();
   }
 
+  void act() override {
+    ZoneEnemy::act();
+    if (!visible) return;
+    if (steps_awake_++ == 0) own_whirl_ = scene().numbered(kind(), zone()) != this;
+  }
+
   void patrol() override {}
 
   void attack() override {
@@ -94,11 +105,29 @@ class EnemyMummy final : public ZoneEnemy {
     emit_on_high(pt_mummy_yak, embers, position + crown);
   }
 
+  void draw(Canvas& canvas) const override {
+    Enemy::draw(canvas);
+    const int whirl = static_cast<int>(steps_awake_ * rising.speed);
+    if (own_whirl_ && whirl < whirl_frames) {
+      canvas.sprite(rising.sprite, {.at = position, .frame = whirl});
+    }
+  }
+
   void on_outside() override { remove(); }
+
+  /// It grows out of the floor when it is woken, and keeps its feet still while it stands.
+  Look look() const override {
+    Look seen = Enemy::look();
+    if (motion.speed() == 0) seen.sprite = "spr_mummy_standing"_sprite;
+    seen.stretch(std::min((steps_awake_ + 1) / growing_steps, 1.0));
+    return seen;
+  }
 
   void leave_remains() override { scene().spawn<Burst>(position, crumbling).facing = facing; }
 
   Gate alarm0_{*this};  ///< Between two fires.
+  int steps_awake_ = 0;
+  bool own_whirl_ = false;  ///< Only the first of a zone is given a `rising`; the rest draw theirs.
 };
 
 }  // namespace

@@ -25,6 +25,7 @@ struct Backdrop {
 constexpr PerStorey<Backdrop> backdrops{.bottom = {.from = 600, .to = 631},
                                         .middle = {.from = 400, .to = 430},
                                         .top = {.from = 200, .to = 225}};
+constexpr double crumbling_rate = 0.125;
 constexpr int backmost_depth = 33;
 constexpr std::array row_depths{31, 29, 27, 26, 24, 22, 20, 19, 17, 16,
                                 14, 12, 11, 9,  7,  5,  4,  3,  2,  1};
@@ -68,7 +69,16 @@ void EnemyGolemDie::on_create() {
   depth = random().between(1, backmost_depth);
 }
 
+void EnemyGolemDie::draw(Canvas& canvas) const {
+  if (seen_size_ <= 0) return;
+  Pose seen = pose();
+  seen.scale = seen.scale * seen_size_;
+  canvas.sprite(sprite(), seen);
+}
+
 void EnemyGolemDie::settle() {
+  if (seen_size_ < 1 || touches(kinds::lift_shaft)) seen_size_ -= crumbling_rate;
+
   const Backdrop& backdrop = backdrops[storey_at(position.y)];
   const double row = std::ceil(position.y - backdrop.to);
   if (position.y <= backdrop.from || row > row_depths.size()) return;

@@ -19,7 +19,7 @@ class Kaya final : public LevelEntity {
 };
 
 /// One of the stones that a dead golem bursts into. It is layered among the living by where it
-/// falls, and no door shoves it.
+/// falls, and no door shoves it. One that gets as far as a lift is seen to crumble away.
 class EnemyGolemDie final : public Debris {
  public:
   /// It flies up and towards that side.
@@ -28,6 +28,9 @@ class EnemyGolemDie final : public Debris {
  private:
   void on_create() override;
   void settle() override;
+  void draw(Canvas& canvas) const override;
+
+  double seen_size_ = 1;
 };
 
 }  // namespace grimbolt

@@ -59,7 +59,7 @@ void Asansor::on_create() {
   set_sprite("spr_asansor"_sprite);
   animation.hold(0);
   depth = depths::lift;
-  scene().spawn<Scenery>(position, Kind("lift_shaft"), "spr_lift_shaft"_sprite, depths::tunnel);
+  scene().spawn<Scenery>(position, kinds::lift_shaft, "spr_lift_shaft"_sprite, depths::tunnel);
   arka_ = scene().spawn<Scenery>(position, Kind("asansor_arka"), "spr_asansor_arka"_sprite,
                                  depths::lift_back);
 }

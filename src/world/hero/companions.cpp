@@ -22,7 +22,7 @@ void PlayerBacak::on_end_step() {
 void PlayerBacak::draw(Canvas& canvas) const { canvas.sprite(sprite(), hero_->seen()); }
 
 void PlayerDie::on_create() {
-  set_sprite("spr_player_die"_sprite);
+  set_sprite(fall_);
   depth = depths::hero;
   facing = Facing::left;
   play("snd_hero_die"_sound);
@@ -33,6 +33,7 @@ void PlayerDie::draw(Canvas& canvas) const {
   Pose spun = pose();
   spun.scale.x = std::lerp(forward(way_along(storey_at(position.y))), spun.scale.x,
                            std::min(animation.frame / spin_frames, 1.0));
+  canvas.sprite(gun_, spun);
   canvas.sprite(sprite(), spun);
 }
 

@@ -22,12 +22,15 @@ class PlayerBacak final : public Entity {
 /// the other way, the blow spins him round.
 class PlayerDie final : public Entity {
  public:
-  PlayerDie() : Entity(Kind("player_die")) {}
+  PlayerDie(SpriteId fall, SpriteId gun) : Entity(Kind("player_die")), fall_(fall), gun_(gun) {}
 
  private:
   void on_create() override;
   void on_animation_end() override { animation.hold(frame_count() - 1); }
   void draw(Canvas& canvas) const override;
+
+  SpriteId fall_;
+  SpriteId gun_;  ///< Flies from his hand, in step with the fall.
 };
 
 }  // namespace grimbolt

@@ -35,6 +35,25 @@ inline constexpr Outfits crawl_pose{
     .both = "spr_player_surunme_ykask"_sprite,
 };
 
+inline constexpr Outfits fall_pose{
+    .plain = "spr_player_die"_sprite,
+    .helmet = "spr_player_die_kask"_sprite,
+    .vest = "spr_player_die_yelek"_sprite,
+    .both = "spr_player_die_ykask"_sprite,
+};
+
+inline constexpr PerWeapon<SpriteId> dropped_guns{{{
+    "spr_dropped_pistol"_sprite,
+    "spr_dropped_deagle"_sprite,
+    "spr_dropped_shotgun"_sprite,
+    "spr_dropped_fast_shotgun"_sprite,
+    "spr_dropped_uzi"_sprite,
+    "spr_dropped_ak47"_sprite,
+    "spr_dropped_minigun"_sprite,
+    "spr_dropped_sniper"_sprite,
+    "spr_dropped_bazooka"_sprite,
+}}};
+
 inline constexpr PerWeapon<Outfits> one_gun_poses{{{
     {.plain = "spr_player_pistol"_sprite,
      .helmet = "spr_player_pistol_kask1"_sprite,

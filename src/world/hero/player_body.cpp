@@ -38,8 +38,15 @@ bool PlayerBody::shows_stab() const { return stab_pose.includes(sprite()); }
 
 bool PlayerBody::needs_legs() const { return !shows_stab() && !crawl_pose.includes(sprite()); }
 
+Pose PlayerBody::seen() const {
+  Pose seen = leap_.applied_to(pose(), scene().now());
+  if (needs_legs()) seen.frame = footing_.applied_to(seen.frame, scene().now());
+  return seen;
+}
+
 void PlayerBody::stand() {
   motion.set_speed(0);
+  if (needs_legs()) footing_.stop(animation.shown(), frame_count(), scene().now());
   animation.hold(0);
 }
 
@@ -118,7 +125,7 @@ void PlayerBody::die() {
   Degisken& level = degisken();
   level.end_all_fights();
   emit(pt_dead, 1, position);
-  scene().spawn<PlayerDie>(position);
+  scene().spawn<PlayerDie>(position, fall_pose.worn(level), dropped_guns[level.silah]);
   level.bittikare = level.bittibutton = Outcome::failed;
   remove();
 }

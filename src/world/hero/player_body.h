@@ -1,5 +1,6 @@
 #pragma once
 
+#include "world/effects/footing.h"
 #include "world/effects/recoil.h"
 #include "world/hero/injuries.h"
 #include "world/hero/leap.h"
@@ -30,8 +31,8 @@ class PlayerBody final : public LevelEntity {
   /// Whether his picture leaves out the legs, which are an entity of their own.
   bool needs_legs() const;
 
-  /// Where and how he is seen, which trails his position during a leap.
-  Pose seen() const { return leap_.applied_to(pose(), scene().now()); }
+  /// Where and how he is seen, which trails his position during a leap and his frame as he stops.
+  Pose seen() const;
 
   // What his routines are made of.
   void stand();
@@ -72,6 +73,7 @@ class PlayerBody final : public LevelEntity {
   FightRoutines routines_;
   Injuries injuries_{*this};
   Leap leap_;
+  Footing footing_;
 };
 
 }  // namespace grimbolt
