@@ -1,6 +1,7 @@
 #include "world/hero/player_body.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "world/building/asansor.h"
 #include "world/building/savas.h"
@@ -40,13 +41,18 @@ bool PlayerBody::needs_legs() const { return !shows_stab() && !crawl_pose.includ
 
 Pose PlayerBody::seen() const {
   Pose seen = leap_.applied_to(pose(), scene().now());
-  if (needs_legs()) seen.frame = footing_.applied_to(seen.frame, scene().now());
+  if (needs_legs()) seen.frame = footing_.applied_to(stride_frame(), scene().now());
   return seen;
+}
+
+int PlayerBody::stride_frame() const {
+  return static_cast<int>(std::lround(walked_)) % frame_count();
 }
 
 void PlayerBody::stand() {
   motion.set_speed(0);
-  if (needs_legs()) footing_.stop(animation.shown(), frame_count(), scene().now());
+  if (needs_legs()) footing_.stop(stride_frame(), frame_count(), scene().now());
+  walked_ = 0;
   animation.hold(0);
 }
 
@@ -104,6 +110,7 @@ void PlayerBody::on_step() {
   } else {
     die();
   }
+  walked_ += std::abs(motion.velocity().x);
   settle_bars();
   publish();
   if (position.x < exit_corner.x && position.y < exit_corner.y) {

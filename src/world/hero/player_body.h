@@ -63,6 +63,9 @@ class PlayerBody final : public LevelEntity {
     canvas.sprite(sprite(), recoil.applied_to(seen(), scene().now()));
   }
 
+  /// His walk is drawn a frame to each unit walked, so that his feet grip in a hurry too.
+  int stride_frame() const;
+
   void run_state();
   void die();
   void settle_bars();
@@ -74,6 +77,7 @@ class PlayerBody final : public LevelEntity {
   Injuries injuries_{*this};
   Leap leap_;
   Footing footing_;
+  double walked_ = 0;  ///< Since he last stood.
 };
 
 }  // namespace grimbolt
