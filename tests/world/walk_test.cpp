@@ -82,7 +82,9 @@ TEST(Walk, NeitherAStabNorAZoneKeepsHimUnderTheFloor) {
   run.put_hero(Storey::middle, 250);
   run.degisken().surunme = true;
 
-  run.step(2);
+  run.step();
+  EXPECT_EQ(run.degisken().playeralpha, 0);  // Nothing shows over him as he drops.
+  run.step();
   EXPECT_EQ(run.hero().state, State::crawling);
   EXPECT_EQ(run.hero().position, (Vec2{302, middle_tunnel_y}));
   EXPECT_EQ(run.hero().opacity, 1);

@@ -136,6 +136,8 @@ bool enter_tunnel(PlayerBody& hero) {
   const Measures& at = measures[storey_at(hero.position.y)];
   hero.leap_to({hero.ahead({at.drop_forward, 0}).x, at.crawling_y}, dive);
   hero.show_crawl();
+  // He is out of sight in the step in which he drops, so nothing is shown over his head then.
+  hero.opacity = 0;
   hero.state = PlayerBody::State::crawling;
   level.tunelk = true;
   return true;
@@ -143,6 +145,7 @@ bool enter_tunnel(PlayerBody& hero) {
 
 void surunme(PlayerBody& hero) {
   hero.show_crawl();
+  hero.opacity = 1;
   if (!hero.touches(tunel_cikis)) return;
   hero.degisken().surunme = false;
   hero.leap_to({hero.ahead({climb_forward, 0}).x, walking_y[storey_at(hero.position.y)]}, spring);
