@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "support/test_game.h"
@@ -129,6 +130,34 @@ TEST(BossFight, HeStandsStillEvenWithWalkAndFireAndWalksOnWhenItIsWon) {
   run.step();
   EXPECT_FALSE(run.degisken().savas(boss_zone));
   EXPECT_LT(run.hero().position.x, doorway.x);
+}
+
+TEST(TopFloor, AZoneEndsWithItsGroupWhileItsAmbushAndTheDroneGoOnAndTheKnifeMeetsThem) {
+  TestGame run;
+  run.open_level(
+      "[[room]]\nzone = 7\ndoor = 1140\nfar = 810\nenemy_kopek_7 = [900]\nenemy_drone = [1000]",
+      {.chapter = 20, .stage = 1});
+  run.put_hero(Storey::top, 1160);
+  const auto unhurt_until = [&](const std::function<bool()>& done, int limit) {
+    return run.run_until(
+        [&] {
+          run.degisken().player_life = full_life;
+          return done();
+        },
+        limit);
+  };
+  ASSERT_TRUE(unhurt_until([&] { return !run.scene().exists(kinds::enemy_kopek); }, 600));
+  run.step(2);
+  EXPECT_FALSE(run.degisken().savas(7));
+  EXPECT_NE(run.hero().state, State::fighting);
+  EXPECT_TRUE(run.scene().exists(kinds::enemy_drone));
+  EXPECT_GT(run.count(kinds::skeleton_aktif) + run.count(kinds::enemy_skeleton_1), 0);
+
+  ASSERT_TRUE(unhurt_until(
+      [&] { return run.hero().shows_stab() && run.scene().exists(kinds::enemy_skeleton_1); },
+      1000));
+  EXPECT_FALSE(run.degisken().savas(7));
+  EXPECT_TRUE(unhurt_until([&] { return !run.scene().exists(kinds::enemy_skeleton_1); }, 600));
 }
 
 TEST(Stab, AZoneWhoseLastEnemyDiesOnTheKnifeIsOver) {
