@@ -33,9 +33,9 @@ ChosenItems read_items(const std::string& list) {
   return chosen;
 }
 
-/// By the step, counted from 1, in which each comes.
-std::map<int, Vec2> read_taps(Arguments& arguments) {
-  std::map<int, Vec2> taps;
+/// By the step, counted from 1, in which they come; several fingers may tap in one step.
+std::map<int, Input> read_taps(Arguments& arguments) {
+  std::map<int, Input> taps;
   while (const auto tap = arguments.option("--tap")) {
     std::istringstream words(*tap);
     int step = 0;
@@ -44,7 +44,11 @@ std::map<int, Vec2> read_taps(Arguments& arguments) {
     if (!(words >> step >> separator >> at.x >> separator >> at.y)) {
       throw UsageError("not a tap: " + *tap);
     }
-    taps[step] = at;
+    // Each a press that begins and ends between two steps, as `Input::tap` makes one.
+    Input& fingers = taps[step];
+    fingers.taps.push_back(at);
+    fingers.held.push_back(at);
+    fingers.releases.push_back(at);
   }
   return taps;
 }
@@ -56,7 +60,7 @@ struct Request {
   std::optional<std::string> save;
   std::optional<std::string> items;
   std::optional<std::string> player;
-  std::map<int, Vec2> taps;
+  std::map<int, Input> taps;
   std::optional<std::string> png;
   double zoom;
   std::string scene;
@@ -76,13 +80,13 @@ Request read_request(Arguments& arguments) {
   return request;
 }
 
-/// A tap of the command line takes the place of whatever the player does in that step.
+/// The taps of the command line take the place of whatever the player does in that step.
 void run_steps(Game& game, const Request& request) {
   const std::unique_ptr<Player> player =
       request.player ? make_player(temper_named(*request.player), request.seed) : nullptr;
   for (int step = 1; step <= request.steps; ++step) {
     const Input played = player ? player->act(game.scene()) : Input{};
-    game.step(request.taps.contains(step) ? Input::tap(request.taps.at(step)) : played);
+    game.step(request.taps.contains(step) ? request.taps.at(step) : played);
   }
 }
 
