@@ -105,14 +105,26 @@ TEST_F(SaveFileTest, SalvagesWhatIsSoundAndSetsADamagedFileAside) {
   }
 }
 
-TEST_F(SaveFileTest, TakesNoLinesFromANickname) {
-  save.set_level(3);
-  globals.name = "x\nLevel=100\r[Time]\0y"s;
-  save.save_nickname();
+TEST_F(SaveFileTest, KeepsANicknameAsItWasTypedButTakesNoLinesFromIt) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"x\nLevel=100\r[Time]\0y"s, "x Level=100 [Time] y"},
+      {"\"Bob\"", "\"Bob\""},
+      {"\"\"\"", "\"\"\""},
+      {" Bob ", " Bob "},
+      {"=;#[x]", "=;#[x]"},
+  };
+  for (const auto& [typed, kept] : cases) {
+    SCOPED_TRACE(typed);
+    save.set_level(3);
+    globals.name = typed;
+    save.save_nickname();
+    // Every later save reads the file and writes it back.
+    save.save_potions({.year = 2030});
 
-  EXPECT_EQ(reloaded().level, 3);
-  EXPECT_EQ(reloaded().name, "x Level=100 [Time] y");
-  EXPECT_THAT(contents(), Not(HasSubstr("\nLevel=100")));
+    EXPECT_EQ(reloaded().level, 3);
+    EXPECT_EQ(reloaded().name, kept);
+    EXPECT_THAT(contents(), Not(HasSubstr("\nLevel=100")));
+  }
 }
 
 }  // namespace

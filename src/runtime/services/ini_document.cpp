@@ -14,6 +14,21 @@ namespace {
 
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
+// The parser trims a value, so one that must keep its outer spaces, or a pair of outer quotes of
+// its own, is written inside one more pair of quotes. Any value may be read so quoted.
+constexpr char quote = '"';
+
+bool is_quoted(std::string_view value) {
+  return value.size() >= 2 && value.front() == quote && value.back() == quote;
+}
+
+bool needs_quotes(std::string_view value) {
+  constexpr std::string_view spaces = " \t";
+  return !value.empty() &&
+         (spaces.find(value.front()) != std::string_view::npos ||
+          spaces.find(value.back()) != std::string_view::npos || is_quoted(value));
+}
+
 /// Such a line is kept from the parser, which would drop it without a word or let it swallow the
 /// next one.
 bool is_stray(std::string_view line) {
@@ -49,7 +64,6 @@ IniDocument::IniDocument(std::string_view text) : parser_(std::make_unique<Parse
   }
 
   parser_->SetSpaces(false);
-  parser_->SetQuotes(true);
   parser_->LoadData(sound_lines);
 }
 
@@ -60,7 +74,8 @@ IniDocument::~IniDocument() = default;
 std::optional<std::string> IniDocument::text(IniKey key) const {
   const char* value = parser_->GetValue(key.section, key.name);
   if (value == nullptr) return std::nullopt;
-  return value;
+  const std::string_view stored(value);
+  return std::string(is_quoted(stored) ? stored.substr(1, stored.size() - 2) : stored);
 }
 
 std::optional<double> IniDocument::number(IniKey key) const {
@@ -73,7 +88,9 @@ std::optional<double> IniDocument::number(IniKey key) const {
 }
 
 void IniDocument::set(IniKey key, std::string_view value) {
-  parser_->SetValue(key.section, key.name, on_one_line(value).c_str());
+  std::string stored = on_one_line(value);
+  if (needs_quotes(stored)) stored = quote + stored + quote;
+  parser_->SetValue(key.section, key.name, stored.c_str());
 }
 
 void IniDocument::set(IniKey key, int value) { set(key, std::to_string(value)); }
