@@ -45,6 +45,17 @@ TEST(Mine, WarnsThenHurtsTheHeroOnceAndSoDoesTheNext) {
   }
 }
 
+TEST(Mine, TheOldestBlastTimesTheHerosHurtToo) {
+  Shop shop({});
+  shop.put_hero(Storey::bottom, Shop::start_x);
+  const Ref<> far_off = shop.scene().spawn<MayinPatlama>({300, 644});
+  shop.wait(6);
+  shop.scene().spawn<MayinPatlama>({Shop::start_x, 644});
+  ASSERT_TRUE(shop.run_until([&] { return shop.degisken().player_life < full_life; }));
+  EXPECT_EQ(far_off->animation.shown(), 10);
+  EXPECT_EQ(shop.degisken().player_life, 80);
+}
+
 TEST(Mine, BeepsOnlyNearTheHeroAndFasterOnceArmed) {
   const auto beeps = [](std::string_view layout, bool armed) {
     Shop shop({Item::mayin_aktif}, layout);

@@ -87,7 +87,7 @@ void Injuries::watch() {
   hero_.on_contact(kinds::balta, [this](Entity& balta) { axe(balta); });
   hero_.on_contact(kinds::kaya, [this](Entity& kaya) { rock(kaya); });
   hero_.on_contact(kinds::fire, [this](Entity&) { mummy_fire(); });
-  hero_.on_contact(kinds::mayin_patlama, [this](Entity& blast) { mine_blast(blast); });
+  hero_.on_contact(kinds::mayin_patlama, [this](Entity& /*blast*/) { mine_blast(); });
   hero_.on_contact(kinds::enemy_sheep_die, [this](Entity& blast) { sheep_blast(blast); });
   hero_.on_contact(kinds::oda_kor, [this](Entity&) { trap(); });
   for (const Kind kind : {kinds::bullet_e, kinds::bullet_boss_1}) {
@@ -124,9 +124,11 @@ void Injuries::mummy_fire() {
   if (std::exchange(level.mumyayan, false)) level.take(mummy_fire_harm);
 }
 
-void Injuries::mine_blast(const Entity& blast) {
+// As for every other victim, the oldest mine blast keeps the time, whichever one he stands in.
+void Injuries::mine_blast() {
   Degisken& level = hero_.degisken();
-  if (blast.animation.shown() != mine_hurts_at_frame || level.swat_kalkan) return;
+  const Entity& oldest = *hero_.scene().first(kinds::mayin_patlama);
+  if (oldest.animation.shown() != mine_hurts_at_frame || level.swat_kalkan) return;
   if (!std::exchange(level.mayin_zarar, false)) return;
   hero_.say(Topic::mine_blast);
   hurt(blast_harm, mine_splats);

@@ -24,7 +24,7 @@ class Injuries {
   void axe(Entity& balta);
   void rock(Entity& kaya);
   void mummy_fire();
-  void mine_blast(const Entity& blast);
+  void mine_blast();
   void sheep_blast(const Entity& blast);
   void trap();
   void shot(Entity& bullet);
