@@ -108,8 +108,8 @@ TEST_F(SaveFileTest, SalvagesWhatIsSoundAndSetsADamagedFileAside) {
 TEST_F(SaveFileTest, KeepsANicknameAsItWasTypedButTakesNoLinesFromIt) {
   const std::pair<std::string, std::string> cases[] = {
       {"x\nLevel=100\r[Time]\0y"s, "x Level=100 [Time] y"},
-      {"\"Bob\"", "\"Bob\""},
-      {"\"\"\"", "\"\"\""},
+      {R"("Bob")", R"("Bob")"},
+      {R"(""")", R"(""")"},
       {" Bob ", " Bob "},
       {"=;#[x]", "=;#[x]"},
   };
