@@ -81,6 +81,7 @@ await_picture rm_menu
 await 'the end of the tutorial' tap_gives Level=1 "${new_game[@]}" "${next_page[@]}"
 await_picture rm_map
 await 'level 1' tap_gives Iksir=4 "${start_level[@]}"
+await_picture Level_1_1
 close_game
 saved Iksir=4
 
