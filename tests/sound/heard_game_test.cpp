@@ -168,38 +168,40 @@ class MusicGains {
   Signal music_;
 };
 
-TEST(HeardGame, TheBusiestFightNeverClipsAndTheMusicFallsAsTheLevelStarts) {
-  HeardGame game(20, true);  // Level 20 is the most crowded of all.
-  game.play_into("Level_7_2", 60);
-  const std::size_t map = game.opened_at("rm_map");
-  const std::size_t level = game.opened_at("Level_7_2");
+TEST(HeardGame, TheBusiestFightNeverClipsAndTheItemSelectScreenSetsTheMusic) {
+  HeardGame game(99, true);  // The last level, which sounds the most of all.
+  game.play_into("Level_29_3", 60);
+  const std::size_t map = game.opened_at("rm_map5");
+  const std::size_t choosing = game.opened_at("IS_29_3");
+  const std::size_t level = game.opened_at("Level_29_3");
   const Signal played = game.heard();
 
   constexpr float rounding = 1e-6F;
   EXPECT_LE(peak_of(played), Mixer::ceiling + rounding);
   const MusicGains music(played);
   EXPECT_NEAR(music.between(map, 0.1, 0.9), 1, 0.02);
-  // START fades it to a fifth over a second, and the level leaves it there.
-  EXPECT_THAT(music.between(level, 0.2, 0.5), testing::AllOf(testing::Gt(0.4), testing::Lt(0.85)));
+  ASSERT_GT(level, choosing + samples_in(2));
+  EXPECT_NEAR(music.between(choosing, 1.2, 2), 0.5, 0.03);
+  // READY brings it down to a fifth, and the level leaves it there.
   EXPECT_NEAR(music.between(level, 1.5, 60), 0.2, 0.02);
 }
 
-TEST(HeardGame, TheItemSelectScreenHalvesTheMusicAndReadyBringsItDown) {
-  HeardGame game(22, true);
-  game.play_into("Level_8_1", 20);
-  const std::size_t choosing = game.opened_at("IS_8_1");
-  const std::size_t level = game.opened_at("Level_8_1");
+TEST(HeardGame, StartFadesTheMusicToAFifthOverASecond) {
+  HeardGame game(20, true);
+  game.play_into("Level_7_2", 10);
+  const std::size_t map = game.opened_at("rm_map");
+  const std::size_t level = game.opened_at("Level_7_2");
   const Signal played = game.heard();
 
   const MusicGains music(played);
-  ASSERT_GT(level, choosing + samples_in(2));
-  EXPECT_NEAR(music.between(choosing, 1.2, 2), 0.5, 0.03);
-  EXPECT_NEAR(music.between(level, 1.5, 20), 0.2, 0.02);
+  EXPECT_NEAR(music.between(map, 0.1, 0.9), 1, 0.02);
+  EXPECT_THAT(music.between(level, 0.2, 0.5), testing::AllOf(testing::Gt(0.4), testing::Lt(0.85)));
+  EXPECT_NEAR(music.between(level, 1.5, 10), 0.2, 0.02);
 }
 
 TEST(HeardGame, NothingIsHeardWithTheSoundOff) {
   HeardGame game(20, false);
-  game.play_into("Level_7_2", 30);
+  game.play_into("Level_7_2", 10);
   const Signal played = game.heard();
   EXPECT_EQ(std::ranges::count(played, 0.0F), std::ssize(played));
 }
