@@ -131,6 +131,20 @@ TEST_F(AudioDeviceTest, StoppedMusicFallsSilentAndStartsAgainAtFullGain) {
   EXPECT_EQ(gains.back(), 0);
 }
 
+TEST_F(AudioDeviceTest, StoppedMusicFadesOutRatherThanStopsMidWave) {
+  audio = open_audio(BAKED_ASSETS);
+  audio->loop(music);
+  listen(1);
+  audio->stop(music);
+  EXPECT_FALSE(audio->is_playing(music));
+  listen(0.5);
+
+  const std::vector<double> gains = music_gains();
+  const auto falling = [](double gain) { return gain > 0.05 && gain < 0.95; };
+  EXPECT_GE(std::ranges::count_if(gains, falling), 3);
+  EXPECT_EQ(gains.back(), 0);
+}
+
 TEST_F(AudioDeviceTest, WithoutADeviceTheMusicPlaysUnheard) {
   SDL_setenv("SDL_AUDIODRIVER", "none at all", 1);
   audio = open_audio(BAKED_ASSETS);

@@ -19,6 +19,8 @@ class Fader {
   void fade(double goal, int milliseconds);
   /// The gain of the next sample.
   float next();
+  /// Whether the gain has come to its goal.
+  bool is_still() const { return samples_left_ == 0; }
 
  private:
   double goal_ = 1;
@@ -42,6 +44,7 @@ class Mixer {
   bool is_playing(SoundId sound) const;
   void fade(SoundId sound, double gain, int milliseconds);
   void fade_music(double gain, int milliseconds) { music_gain_.fade(gain, milliseconds); }
+  bool music_is_faded() const { return music_gain_.is_still(); }
   void set_master_gain(double gain) { master_gain_ = static_cast<float>(gain); }
   void end_step();
 

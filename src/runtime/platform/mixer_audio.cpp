@@ -18,6 +18,8 @@ constexpr int stereo = 2;
 /// 12 ms: a tap is answered within the step, and thirty ticks a second stay even.
 constexpr int frames_in_buffer = 512;
 constexpr int for_ever = -1;
+/// Music that is cut off mid-wave clicks, so it is faded out over this long before it halts.
+constexpr int music_stop_milliseconds = 40;
 
 /// SDL2_mixer's hold on the audio device. It asks for floats, which cannot clip before the limiter.
 class Speaker {
@@ -69,18 +71,20 @@ class MixerAudio final : public Audio {
 
   void loop(SoundId music) override {
     Mix_HaltMusic();
+    music_is_stopping_ = false;
     music_ = music;
     music_to_begin_ = library_[music].music.get();
     fade(music, 1, 0);
   }
 
   void stop(SoundId sound) override {
+    const std::scoped_lock lock(mutex_);
     if (is_the_music(sound)) {
-      Mix_HaltMusic();
+      mixer_.fade_music(0, music_stop_milliseconds);
+      music_is_stopping_ = music_to_begin_ == nullptr;
       music_ = {};
       music_to_begin_ = nullptr;
     }
-    const std::scoped_lock lock(mutex_);
     mixer_.stop(sound);
   }
 
@@ -104,6 +108,10 @@ class MixerAudio final : public Audio {
 
   void end_step() override {
     if (music_to_begin_) Mix_PlayMusic(std::exchange(music_to_begin_, nullptr), for_ever);
+    if (music_is_stopping_ && music_is_faded()) {
+      Mix_HaltMusic();
+      music_is_stopping_ = false;
+    }
     const std::scoped_lock lock(mutex_);
     mixer_.end_step();
   }
@@ -117,11 +125,18 @@ class MixerAudio final : public Audio {
 
   bool is_the_music(SoundId sound) const { return music_ && sound == music_; }
 
+  bool music_is_faded() const {
+    const std::scoped_lock lock(mutex_);
+    return mixer_.music_is_faded();
+  }
+
   std::unique_ptr<Speaker> speaker_;
   SoundLibrary library_;
   SoundId music_;
   /// Music waits for the end of the step, by when the game may have turned the sound off.
   Mix_Music* music_to_begin_ = nullptr;
+  /// Stopped music plays on, fading, until a step finds it silent.
+  bool music_is_stopping_ = false;
   /// Guards `mixer_`. SDL2_mixer holds its own lock while it takes this one, so it is never called
   /// under this one.
   mutable std::mutex mutex_;
