@@ -154,6 +154,10 @@ TEST_F(AudioDeviceTest, WithoutADeviceTheMusicPlaysUnheard) {
 }
 
 TEST_F(AudioDeviceTest, AMissingOrMalformedSoundIsToldAtTheStart) {
+  std::ifstream whole(BAKED_ASSETS "/" + baked_sounds().back().files.front(), std::ios::binary);
+  std::string cut(100, '\0');
+  whole.read(cut.data(), std::ssize(cut));
+  folder.write("cut.wav", cut);
   const struct {
     std::string list;
     std::string message;
@@ -161,6 +165,7 @@ TEST_F(AudioDeviceTest, AMissingOrMalformedSoundIsToldAtTheStart) {
       {"snd_lost 100 lost.wav", "lost.wav: "},
       {"snd_garbled 100 sounds.txt", "sounds.txt: "},
       {"snd_tune music lost.ogg", "lost.ogg: "},
+      {"snd_cut 100 cut.wav", "cut.wav: "},
       {"snd_a 100 a.wav\nsnd_b b.wav", "sounds.txt:2: "},
       {"snd_a 100 a.wav\nsnd_a 100 b.wav", "sounds.txt:2: `snd_a` is defined twice"},
   };

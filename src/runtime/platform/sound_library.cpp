@@ -1,5 +1,7 @@
 #include "runtime/platform/sound_library.h"
 
+#include <SDL_hints.h>
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +14,8 @@ namespace {
 
 // SDL2_mixer's own loader would widen the samples to the device's format, four times the size.
 std::vector<std::int16_t> load_samples(const std::string& path) {
+  // Left to itself, SDL plays what it can of a cut-off file and says nothing.
+  SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "verystrict");
   SDL_AudioSpec format{};
   Uint8* bytes = nullptr;
   Uint32 size = 0;
