@@ -23,13 +23,17 @@ class Probe final : public Entity {
   Timer timer{*this, [this] { note("timer"); }};
   Gate gate{*this};
   std::function<void()> each_step = [] {};
+  std::function<void()> each_notice = [] {};
 
  private:
   void note(const char* event) { log_.emplace_back(event); }
   void on_game_start() override { note("game start"); }
   void on_scene_start() override { note("scene start"); }
   void on_animation_end() override { note("animation end"); }
-  void on_notice(const Notice& /*notice*/) override { note("notice"); }
+  void on_notice(const Notice& /*notice*/) override {
+    note("notice");
+    each_notice();
+  }
   void on_tap() override { note("tap"); }
   void on_held() override { note("held"); }
   void on_release() override { note("release"); }
@@ -104,6 +108,14 @@ TEST_F(SceneTest, WhatIsSpawnedJoinsTheNextPhaseAndWhatIsRemovedIsGoneAtOnce) {
   run.step();
   EXPECT_THAT(log, ElementsAre("end step"));
   EXPECT_EQ(victim.get(), nullptr);
+}
+
+TEST_F(SceneTest, WhatANoticeSpawnsHearsNoneOfTheOthersOfItsStep) {
+  spawn({}, other_kind).each_notice = [&] { spawn({}); };
+  run.device.notices.post({VideoWatched{}});
+  run.device.notices.post({VideoWatched{}});
+  run.step();
+  EXPECT_EQ(count("notice"), 0);
 }
 
 TEST_F(SceneTest, AnEarlyContactOfALaterEntityComesFirst) {

@@ -50,9 +50,7 @@ void Scene::finish_game() { tell_all(&Entity::on_game_end); }
 void Scene::step(const Input& input, const std::vector<Notice>& notices) {
   ++now_;
   animate();
-  for (const Notice& notice : notices) {
-    for (Entity& entity : everything()) entity.on_notice(notice);
-  }
+  tell_of(notices);
   run_timers();
   if (!input.empty()) deliver(input);
   tell_all(&Entity::on_step);
@@ -77,6 +75,16 @@ void Scene::animate() {
   for (Entity& entity : everything()) {
     if (entity.sprite_ == nullptr || entity.animation.speed == 0) continue;
     if (entity.animation.advance(entity.sprite_->frames)) entity.on_animation_end();
+  }
+}
+
+void Scene::tell_of(const std::vector<Notice>& notices) {
+  // What a notice spawns hears none of the others of this step.
+  const long last_serial = last_serial_;
+  for (const Notice& notice : notices) {
+    for (Entity& entity : everything()) {
+      if (entity.serial_ <= last_serial) entity.on_notice(notice);
+    }
   }
 }
 

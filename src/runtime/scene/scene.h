@@ -107,6 +107,7 @@ class Scene {
   Entity& add(std::shared_ptr<Entity> entity, Vec2 at);
 
   void animate();
+  void tell_of(const std::vector<Notice>& notices);
   void run_timers();
   void deliver(const Input& input);
   static void deliver(Entity& entity, std::span<const Vec2> touches, void (Entity::*handler)());
