@@ -80,6 +80,9 @@ std::optional<Input> Window::next_input(const EventFilter& filter) {
 }
 
 void Window::show(const std::function<void(Canvas&)>& draw) {
+  // Waiting for the display would hold the steps up: some systems let a window that nobody sees
+  // show a picture only once a second.
+  if ((SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0) return;
   SDL_Renderer* const renderer = renderer_.get();
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer);
