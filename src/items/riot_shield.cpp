@@ -21,7 +21,8 @@ void ItemPlayerSwat1::on_create() {
   set_sprite("spr_item_player_swat_1"_sprite);
   skid_ = scene().spawn<Entity>(position, item_player_swat_2);
   skid_->set_sprite("spr_item_player_swat_2"_sprite);
-  skid_->depth = depth = depths::hero + 1;  // His gun shows over it.
+  // Held up in front of him; the pane is clear, so his face and gun show through it.
+  skid_->depth = depth = depths::hero - 1;
   follow_hero();
   for (const Kind projectile : {kinds::bullet_e, kinds::bullet_boss_1, kinds::balta}) {
     on_contact(
