@@ -31,6 +31,18 @@ constexpr Box scores_panel = Box::around(view.centre(), {580, 660});
 constexpr Box first_score{.left = 380, .top = 126, .right = 900, .bottom = 175};
 constexpr double score_spacing = 54;
 
+// With no score yet the card shows a podium waiting for its winner, and the ten places still free
+// in two columns beneath it.
+constexpr Vec2 podium_place{640, 262};
+constexpr Vec2 podium_step_number_places[]{{581, 239}, {640, 228}, {699, 245}};
+constexpr Vec2 empty_heading_place{640, 294};
+constexpr Vec2 empty_hint_place{640, 330};
+constexpr double empty_hint_width = 520;
+constexpr Box first_free_place{.left = 380, .top = 370, .right = 630, .bottom = 416};
+constexpr Vec2 free_place_spacing{270, 62};
+constexpr int free_places_per_column = leaderboard_length / 2;
+constexpr Vec2 free_place_mark_size{56, 6};
+
 void draw_entry(Canvas& canvas, const Box& row, const ListedAchievement& entry,
                 const GameState& game) {
   constexpr Vec2 icon_offset{38, 32};
@@ -49,6 +61,39 @@ void draw_entry(Canvas& canvas, const Box& row, const ListedAchievement& entry,
                 {.at = corner + icon_offset});
   canvas.text(lines.front(), corner + name_offset, style("font_baslik2"_font, look::gold));
   canvas.text(lines.back(), corner + deed_offset, style("font_aciklama"_font, colours::white));
+}
+
+// Stands where a score will go.
+void draw_free_mark(Canvas& canvas, Vec2 centre) {
+  fill_rounded(canvas, Box::around(centre, free_place_mark_size), free_place_mark_size.y / 2,
+               dim_text.faded(0.5));
+}
+
+void draw_empty_leaderboard(Canvas& canvas, const GameState& game) {
+  constexpr std::array step_numbers{"2", "1", "3"};
+  constexpr double rank_indent = 40;
+
+  canvas.sprite("spr_scores_podium"_sprite, {.at = podium_place});
+  for (std::size_t step = 0; step < step_numbers.size(); ++step) {
+    canvas.text(step_numbers.at(step), podium_step_number_places[step],
+                look::centred("font_baslik"_font, look::ink.faded(0.55)));
+  }
+  canvas.text(game.text("leaderboard_empty"_text), empty_heading_place,
+              look::label("font_baslik"_font, look::gold));
+  TextStyle hint = look::centred("font_aciklama"_font, dim_text);
+  hint.wrap_width = empty_hint_width;
+  canvas.text(game.text("leaderboard_hint"_text), empty_hint_place, hint);
+
+  for (int place = 0; place < leaderboard_length; ++place) {
+    const int column = place / free_places_per_column;
+    const int row = place % free_places_per_column;
+    const Box box =
+        first_free_place.moved({column * free_place_spacing.x, row * free_place_spacing.y});
+    fill_rounded(canvas, box, row_radius, dim_row);
+    canvas.text(std::to_string(place + 1), {box.left + rank_indent, box.centre().y},
+                look::label("font_baslik"_font, dim_text));
+    draw_free_mark(canvas, box.centre() + Vec2{rank_indent / 2, 0});
+  }
 }
 
 }  // namespace
@@ -91,10 +136,7 @@ void LeaderboardCard::draw_contents(Canvas& canvas, const GameState& game) const
   constexpr std::array<Colour, 3> medals{look::gold, {205, 218, 236}, {232, 146, 84}};
   constexpr double rank_indent = 44;
 
-  if (scores_.empty()) {
-    return canvas.text(game.text("leaderboard_empty"_text), view.centre(),
-                       look::centred("font_baslik2_id"_font, dim_text));
-  }
+  if (scores_.empty()) return draw_empty_leaderboard(canvas, game);
   for (std::size_t place = 0; place < leaderboard_length; ++place) {
     const Box row = first_score.moved({0, static_cast<double>(place) * score_spacing});
     const bool taken = place < scores_.size();
@@ -103,7 +145,11 @@ void LeaderboardCard::draw_contents(Canvas& canvas, const GameState& game) const
 
     fill_rounded(canvas, row, row_radius, taken ? lit_row : dim_row);
     canvas.text(std::to_string(place + 1), {row.left + rank_indent, row.centre().y}, style);
-    if (taken) canvas.text(std::to_string(scores_[place]), row.centre(), style);
+    if (taken) {
+      canvas.text(std::to_string(scores_[place]), row.centre(), style);
+    } else {
+      draw_free_mark(canvas, row.centre());
+    }
   }
 }
 
