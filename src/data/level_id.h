@@ -2,9 +2,7 @@
 
 #include <array>
 #include <compare>
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace grimbolt {
 
@@ -37,9 +35,6 @@ struct LevelId {
     while (level.stage > stages_in(level.chapter)) level.stage -= stages_in(level.chapter++);
     return level;
   }
-
-  /// The level whose scene has that name, if there is one.
-  static std::optional<LevelId> of_scene(std::string_view scene_name);
 
   /// The level's place among all levels, 1..99.
   constexpr int number() const {

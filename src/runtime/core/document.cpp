@@ -100,19 +100,9 @@ std::optional<Node> Node::find(std::string_view key) const {
   return value_->child(*inner);
 }
 
-bool Node::flag_or(std::string_view key, bool otherwise) const {
-  const auto found = find(key);
-  return found ? found->flag() : otherwise;
-}
-
 double Node::number_or(std::string_view key, double otherwise) const {
   const auto found = find(key);
   return found ? found->number() : otherwise;
-}
-
-int Node::integer_or(std::string_view key, int otherwise) const {
-  const auto found = find(key);
-  return found ? found->integer() : otherwise;
 }
 
 std::string Node::text_or(std::string_view key, std::string_view otherwise) const {

@@ -36,9 +36,7 @@ class Node {
 
   Node operator[](std::string_view key) const;
   std::optional<Node> find(std::string_view key) const;
-  bool flag_or(std::string_view key, bool otherwise) const;
   double number_or(std::string_view key, double otherwise) const;
-  int integer_or(std::string_view key, int otherwise) const;
   std::string text_or(std::string_view key, std::string_view otherwise) const;
   /// The elements of the list under `key`; none if the key is absent.
   std::vector<Node> list_or_empty(std::string_view key) const;
