@@ -67,7 +67,9 @@ void Entity::draw(Canvas& canvas) const {
 }
 
 void Entity::on_contact(Kind partner, std::function<void(Entity&)> handler, ContactTurn turn) {
-  contacts_.push_back({&scene_->by_kind_[partner], turn, std::move(handler)});
+  contacts_.push_back({&scene_->by_kind_[partner], turn});
+  contact_handlers_.push_back(std::move(handler));
+  has_contact_ = true;
   has_early_contact_ |= turn == ContactTurn::early;
 }
 

@@ -22,8 +22,25 @@ enum class ContactTurn { early, ordinary };
 /// and write, and it acts by overriding the handlers of the events that concern it.
 ///
 /// The constructor only stores its arguments; the entity has no scene until `on_create`.
-class Entity : public std::enable_shared_from_this<Entity> {
+///
+/// What a step looks at first in each phase lies in the entity's first cache line, with the table
+/// of its handlers, so that an entity with nothing to do in a phase costs the scene no other line.
+class alignas(64) Entity : public std::enable_shared_from_this<Entity> {
+  bool removed_ = false;
+  bool has_timer_ = false;
+  bool has_contact_ = false;
+  bool has_early_contact_ = false;
+
  public:
+  Animation animation;
+  Motion motion;  ///< Of which only the first line's share tells whether it is at rest.
+  Vec2 position;
+  Facing facing = Facing::right;
+  double angle = 0;  ///< Of the picture, counter-clockwise; the mask does not turn.
+  double opacity = 1;
+  bool visible = true;  ///< A hidden entity is not drawn, but takes part in everything else.
+  int depth = 0;        ///< A smaller depth is drawn in front.
+
   /// `number` tells the copies of a numbered kind apart; it is 0 for other kinds.
   explicit Entity(Kind kind, int number = 0) : kind_(kind), number_(number) {}
   Entity(const Entity&) = delete;
@@ -77,15 +94,6 @@ class Entity : public std::enable_shared_from_this<Entity> {
   /// Sets out towards a point. It does not stop there by itself.
   void head_for(Vec2 point, double speed) { motion.set(speed, direction_of(point - position)); }
 
-  Vec2 position;
-  Facing facing = Facing::right;
-  Motion motion;
-  Animation animation;
-  double angle = 0;  ///< Of the picture, counter-clockwise; the mask does not turn.
-  double opacity = 1;
-  bool visible = true;  ///< A hidden entity is not drawn, but takes part in everything else.
-  int depth = 0;        ///< A smaller depth is drawn in front.
-
  protected:
   // The events, in the order in which they come.
   virtual void on_create() {}
@@ -124,17 +132,16 @@ class Entity : public std::enable_shared_from_this<Entity> {
   friend class Scene;
   friend class Timer;
 
+  /// Whom a contact is with. Its handler has the same place in `contact_handlers_`: a step
+  /// looks at every contact, most of which meet nobody, and these are read faster without them.
   struct Contact {
     const std::vector<Entity*>* partners;
     ContactTurn turn;
-    std::function<void(Entity&)> handler;
   };
 
   Kind kind_;
   int number_;
-  bool removed_ = false;
   bool has_own_mask_ = false;
-  bool has_early_contact_ = false;
   Scene* scene_ = nullptr;
   long serial_ = 0;  ///< Its place in the order of creation.
   SpriteId sprite_id_;
@@ -142,6 +149,7 @@ class Entity : public std::enable_shared_from_this<Entity> {
   Box mask_;
   std::vector<Timer*> timers_;
   std::vector<Contact> contacts_;
+  std::vector<std::function<void(Entity&)>> contact_handlers_;
 };
 
 /// Keeps hold of another entity from step to step. It reads as null once that one is removed.

@@ -20,6 +20,8 @@ class Motion {
   /// Applies gravity, and gives the way that this step covers.
   Vec2 advance();
 
+  // The gravity and the speed come first: they tell whether it is at rest, which a scene asks of
+  // every entity twice a step.
   double gravity = 0;  ///< Added to the downward speed in each step.
 
  private:

@@ -73,7 +73,8 @@ void Scene::draw(Canvas& canvas) const {
 
 void Scene::animate() {
   for (Entity& entity : everything()) {
-    if (entity.sprite_ == nullptr || entity.animation.speed == 0) continue;
+    // The speed first: it lies in the entity's first cache line, and most pictures hold still.
+    if (entity.animation.speed == 0 || entity.sprite_ == nullptr) continue;
     if (entity.animation.advance(entity.sprite_->frames)) entity.on_animation_end();
   }
 }
@@ -90,6 +91,7 @@ void Scene::tell_of(const std::vector<Notice>& notices) {
 
 void Scene::run_timers() {
   for (const Entity& entity : everything()) {
+    if (!entity.has_timer_) continue;  // Spares the line that holds the list.
     for (Timer* timer : entity.timers_) {
       if (!entity.removed()) timer->fire_if_due(now_);
     }
@@ -129,16 +131,20 @@ void Scene::run_contacts() {
     if (entity.has_early_contact_) run_contacts(entity, ContactTurn::early, last_serial);
   }
   for (Entity& entity : everything()) {
-    if (entity.serial_ <= last_serial) run_contacts(entity, ContactTurn::ordinary, last_serial);
+    if (entity.has_contact_ && entity.serial_ <= last_serial) {
+      run_contacts(entity, ContactTurn::ordinary, last_serial);
+    }
   }
 }
 
 void Scene::run_contacts(Entity& entity, ContactTurn turn, long last_serial) {
-  for (const Entity::Contact& contact : entity.contacts_) {
+  const std::size_t count = entity.contacts_.size();
+  for (std::size_t index = 0; index < count; ++index) {
+    const Entity::Contact contact = entity.contacts_[index];
     if (contact.partners->empty() || contact.turn != turn) continue;
     for (Entity& partner : EntityRange<Entity>(contact.partners)) {
       if (partner.serial_ > last_serial || &partner == &entity) continue;
-      if (entity.overlaps(partner)) contact.handler(partner);
+      if (entity.overlaps(partner)) entity.contact_handlers_[index](partner);
       if (entity.removed()) return;
     }
   }

@@ -18,6 +18,7 @@ long step_after(const Entity& owner, double steps) {
 Timer::Timer(Entity& owner, std::function<void()> action)
     : owner_(owner), action_(std::move(action)) {
   owner.timers_.push_back(this);
+  owner.has_timer_ = true;
 }
 
 void Timer::set(double steps) { due_ = step_after(owner_, steps); }
