@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <utility>
+
 #include "runtime/scene/director.h"
 #include "support/test_game.h"
 
@@ -125,6 +127,30 @@ TEST_F(SceneTest, AnEarlyContactOfALaterEntityComesFirst) {
   spawn({}, other_kind);
   run.step();
   EXPECT_FALSE(run.scene().exists(other_kind));
+}
+
+TEST_F(SceneTest, ContactsComeInTheOrderOfCreationHoweverLateTheyWereGiven) {
+  std::vector<std::string> met;
+  const auto meeting = [&met](const char* who) {
+    return [&met, who](Entity& /*other*/) { met.emplace_back(who); };
+  };
+  Probe& older = spawn({});
+  Probe& middle = spawn({});
+  Probe& younger = spawn({});
+  bool given = false;
+  middle.on_contact(other_kind, [&](Entity& other) {
+    meeting("middle")(other);
+    if (std::exchange(given, true)) return;
+    older.on_contact(other_kind, meeting("older"));      // Behind the walk: from the next step.
+    younger.on_contact(other_kind, meeting("younger"));  // Ahead of it: in this step already.
+  });
+  spawn({}, other_kind);
+
+  run.step();
+  EXPECT_THAT(met, ElementsAre("middle", "younger"));
+  met.clear();
+  run.step();
+  EXPECT_THAT(met, ElementsAre("older", "middle", "younger"));
 }
 
 TEST_F(SceneTest, MasksMirrorAndOnlyOverlapPastTheirEdges) {

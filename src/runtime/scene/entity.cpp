@@ -41,6 +41,12 @@ bool Entity::fade_by(double amount) {
   return true;
 }
 
+void Entity::add_timer(Timer& timer) {
+  timers_.push_back(&timer);
+  // Its scene lists it when it is spawned; a timer made later must list it now.
+  if (!std::exchange(has_timer_, true) && scene_ != nullptr) scene_->enlist(scene_->timed_, *this);
+}
+
 void Entity::set_mask(const Box& mask) {
   mask_ = mask;
   has_own_mask_ = true;
@@ -69,7 +75,7 @@ void Entity::draw(Canvas& canvas) const {
 void Entity::on_contact(Kind partner, std::function<void(Entity&)> handler, ContactTurn turn) {
   contacts_.push_back({&scene_->by_kind_[partner], turn});
   contact_handlers_.push_back(std::move(handler));
-  has_contact_ = true;
+  if (!std::exchange(has_contact_, true)) scene_->enlist(scene_->in_contact_, *this);
   has_early_contact_ |= turn == ContactTurn::early;
 }
 

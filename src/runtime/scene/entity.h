@@ -139,6 +139,8 @@ class alignas(64) Entity : public std::enable_shared_from_this<Entity> {
     ContactTurn turn;
   };
 
+  void add_timer(Timer& timer);
+
   Kind kind_;
   int number_;
   bool has_own_mask_ = false;

@@ -29,6 +29,7 @@ Entity& Scene::add(std::shared_ptr<Entity> entity, Vec2 at) {
   added.scene_ = this;
   added.serial_ = ++last_serial_;
   added.position = at;
+  if (added.has_timer_) timed_.push_back(&added);  // The newest, so its place is last.
   added.on_create();
   return added;
 }
@@ -90,12 +91,11 @@ void Scene::tell_of(const std::vector<Notice>& notices) {
 }
 
 void Scene::run_timers() {
-  for (const Entity& entity : everything()) {
-    if (!entity.has_timer_) continue;  // Spares the line that holds the list.
+  walk(timed_, last_serial_, [this](const Entity& entity) {
     for (Timer* timer : entity.timers_) {
       if (!entity.removed()) timer->fire_if_due(now_);
     }
-  }
+  });
 }
 
 void Scene::deliver(const Input& input) {
@@ -127,14 +127,11 @@ void Scene::move() {
 void Scene::run_contacts() {
   // What a contact spawns meets nothing until the next step.
   const long last_serial = last_serial_;
-  for (Entity& entity : everything()) {
+  walk(in_contact_, last_serial, [last_serial](Entity& entity) {
     if (entity.has_early_contact_) run_contacts(entity, ContactTurn::early, last_serial);
-  }
-  for (Entity& entity : everything()) {
-    if (entity.has_contact_ && entity.serial_ <= last_serial) {
-      run_contacts(entity, ContactTurn::ordinary, last_serial);
-    }
-  }
+  });
+  walk(in_contact_, last_serial,
+       [last_serial](Entity& entity) { run_contacts(entity, ContactTurn::ordinary, last_serial); });
 }
 
 void Scene::run_contacts(Entity& entity, ContactTurn turn, long last_serial) {
@@ -156,6 +153,20 @@ void Scene::report_outside() {
   }
 }
 
+void Scene::enlist(std::vector<Entity*>& list, Entity& entity) {
+  const auto age = [](const Entity* listed) { return listed->serial_; };
+  list.insert(std::ranges::upper_bound(list, entity.serial_, {}, age), &entity);
+}
+
+template <class Visit>
+void Scene::walk(const std::vector<Entity*>& list, long last_serial, Visit visit) {
+  for (std::size_t index = 0; index < list.size() && list[index]->serial_ <= last_serial; ++index) {
+    Entity& entity = *list[index];
+    if (!entity.removed()) visit(entity);
+    while (list[index] != &entity) ++index;  // Older ones joined before it.
+  }
+}
+
 void Scene::tell_all(void (Entity::*handler)()) {
   for (Entity& entity : everything()) (entity.*handler)();
 }
@@ -169,6 +180,8 @@ void Scene::sweep() {
     swept.push_back(entity->kind());
     std::erase_if(by_kind_[entity->kind()], is_removed);
   }
+  std::erase_if(timed_, is_removed);
+  std::erase_if(in_contact_, is_removed);
   std::erase_if(in_order_, is_removed);
   std::erase_if(owned_, is_removed);
 }

@@ -115,6 +115,12 @@ class Scene {
   void run_contacts();
   static void run_contacts(Entity& entity, ContactTurn turn, long last_serial);
   void report_outside();
+  /// Puts the entity into a list of those that take part in a phase, in its place by age.
+  static void enlist(std::vector<Entity*>& list, Entity& entity);
+  /// Visits, oldest first, the entities of such a list that are not removed and not newer than
+  /// `last_serial`; each once, even if others join on the way.
+  template <class Visit>
+  static void walk(const std::vector<Entity*>& list, long last_serial, Visit visit);
   void tell_all(void (Entity::*handler)());
   void sweep();
 
@@ -127,6 +133,10 @@ class Scene {
   std::vector<std::shared_ptr<Entity>> owned_;
   std::vector<Entity*> in_order_;
   NameMap<Kind, std::vector<Entity*>> by_kind_;
+  // Those with timers and those with contacts: the other entities have nothing to do in these
+  // phases, and a crowded scene is quicker without reaching them.
+  std::vector<Entity*> timed_;
+  std::vector<Entity*> in_contact_;
 };
 
 }  // namespace grimbolt

@@ -17,8 +17,7 @@ long step_after(const Entity& owner, double steps) {
 
 Timer::Timer(Entity& owner, std::function<void()> action)
     : owner_(owner), action_(std::move(action)) {
-  owner.timers_.push_back(this);
-  owner.has_timer_ = true;
+  owner.add_timer(*this);
 }
 
 void Timer::set(double steps) { due_ = step_after(owner_, steps); }
