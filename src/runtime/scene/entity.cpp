@@ -44,7 +44,7 @@ bool Entity::fade_by(double amount) {
 void Entity::add_timer(Timer& timer) {
   timers_.push_back(&timer);
   // Its scene lists it when it is spawned; a timer made later must list it now.
-  if (!std::exchange(has_timer_, true) && scene_ != nullptr) scene_->enlist(scene_->timed_, *this);
+  if (!std::exchange(has_timer_, true) && scene_ != nullptr) Scene::enlist(scene_->timed_, *this);
 }
 
 void Entity::set_mask(const Box& mask) {
@@ -73,9 +73,9 @@ void Entity::draw(Canvas& canvas) const {
 }
 
 void Entity::on_contact(Kind partner, std::function<void(Entity&)> handler, ContactTurn turn) {
-  contacts_.push_back({&scene_->by_kind_[partner], turn});
-  contact_handlers_.push_back(std::move(handler));
-  if (!std::exchange(has_contact_, true)) scene_->enlist(scene_->in_contact_, *this);
+  contacts(turn).partners.push_back(&scene_->by_kind_[partner]);
+  contacts(turn).handlers.push_back(std::move(handler));
+  if (!std::exchange(has_contact_, true)) Scene::enlist(scene_->in_contact_, *this);
   has_early_contact_ |= turn == ContactTurn::early;
 }
 

@@ -132,14 +132,17 @@ class alignas(64) Entity : public std::enable_shared_from_this<Entity> {
   friend class Scene;
   friend class Timer;
 
-  /// Whom a contact is with. Its handler has the same place in `contact_handlers_`: a step
-  /// looks at every contact, most of which meet nobody, and these are read faster without them.
-  struct Contact {
-    const std::vector<Entity*>* partners;
-    ContactTurn turn;
+  /// The contacts of one turn. A handler has the same place as its partners: a step looks at
+  /// every contact, most of which meet nobody, and the partners are read faster on their own.
+  struct Contacts {
+    std::vector<const std::vector<Entity*>*> partners;
+    std::vector<std::function<void(Entity&)>> handlers;
   };
 
   void add_timer(Timer& timer);
+  Contacts& contacts(ContactTurn turn) {
+    return turn == ContactTurn::early ? early_contacts_ : ordinary_contacts_;
+  }
 
   Kind kind_;
   int number_;
@@ -150,8 +153,8 @@ class alignas(64) Entity : public std::enable_shared_from_this<Entity> {
   const Sprite* sprite_ = nullptr;
   Box mask_;
   std::vector<Timer*> timers_;
-  std::vector<Contact> contacts_;
-  std::vector<std::function<void(Entity&)>> contact_handlers_;
+  Contacts early_contacts_;
+  Contacts ordinary_contacts_;
 };
 
 /// Keeps hold of another entity from step to step. It reads as null once that one is removed.

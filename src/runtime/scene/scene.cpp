@@ -135,13 +135,14 @@ void Scene::run_contacts() {
 }
 
 void Scene::run_contacts(Entity& entity, ContactTurn turn, long last_serial) {
-  const std::size_t count = entity.contacts_.size();
+  // By place, not by reference: a handler may give it more contacts.
+  const std::size_t count = entity.contacts(turn).partners.size();
   for (std::size_t index = 0; index < count; ++index) {
-    const Entity::Contact contact = entity.contacts_[index];
-    if (contact.partners->empty() || contact.turn != turn) continue;
-    for (Entity& partner : EntityRange<Entity>(contact.partners)) {
+    const std::vector<Entity*>* partners = entity.contacts(turn).partners[index];
+    if (partners->empty()) continue;
+    for (Entity& partner : EntityRange<Entity>(partners)) {
       if (partner.serial_ > last_serial || &partner == &entity) continue;
-      if (entity.overlaps(partner)) entity.contact_handlers_[index](partner);
+      if (entity.overlaps(partner)) entity.contacts(turn).handlers[index](partner);
       if (entity.removed()) return;
     }
   }
