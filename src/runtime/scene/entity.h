@@ -144,17 +144,19 @@ class alignas(64) Entity : public std::enable_shared_from_this<Entity> {
     return turn == ContactTurn::early ? early_contacts_ : ordinary_contacts_;
   }
 
-  Kind kind_;
-  int number_;
-  bool has_own_mask_ = false;
-  Scene* scene_ = nullptr;
+  // What a step reads of an entity that has something to do in a phase, together.
   long serial_ = 0;  ///< Its place in the order of creation.
-  SpriteId sprite_id_;
   const Sprite* sprite_ = nullptr;
   Box mask_;
   std::vector<Timer*> timers_;
   Contacts early_contacts_;
   Contacts ordinary_contacts_;
+
+  Kind kind_;
+  int number_;
+  bool has_own_mask_ = false;
+  Scene* scene_ = nullptr;
+  SpriteId sprite_id_;
 };
 
 /// Keeps hold of another entity from step to step. It reads as null once that one is removed.
