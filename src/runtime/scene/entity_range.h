@@ -8,6 +8,18 @@ namespace grimbolt {
 
 class Entity;
 
+/// Asks for an entity that a walk will soon reach to be brought into the cache. Entities lie
+/// apart in memory, and a walk over a crowded scene would otherwise wait for each one in turn.
+inline void fetch_ahead(const Entity* entity) {
+#if defined(__GNUC__) || defined(__clang__)
+  __builtin_prefetch(entity);
+#endif
+}
+
+/// How many places ahead a walk asks for entities: enough to cover the wait, few enough that they
+/// are still in the cache when it gets there.
+inline constexpr std::size_t fetch_distance = 16;
+
 /// The entities of a list that are not removed, seen as `T`, in the order of their creation. A loop
 /// over it may spawn and remove; it does not meet what it spawns.
 template <class T>
@@ -27,6 +39,7 @@ class EntityRange {
     T& operator*() const { return *static_cast<T*>((*list_)[index_]); }
     Iterator& operator++() {
       ++index_;
+      if (index_ + fetch_distance < end_) fetch_ahead((*list_)[index_ + fetch_distance]);
       skip_removed();
       return *this;
     }

@@ -162,6 +162,7 @@ void Scene::enlist(std::vector<Entity*>& list, Entity& entity) {
 template <class Visit>
 void Scene::walk(const std::vector<Entity*>& list, long last_serial, Visit visit) {
   for (std::size_t index = 0; index < list.size() && list[index]->serial_ <= last_serial; ++index) {
+    if (index + fetch_distance < list.size()) fetch_ahead(list[index + fetch_distance]);
     Entity& entity = *list[index];
     if (!entity.removed()) visit(entity);
     while (list[index] != &entity) ++index;  // Older ones joined before it.
