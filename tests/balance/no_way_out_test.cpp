@@ -9,11 +9,13 @@ namespace {
 
 // The monkey dies early and the careful player never crawls, so neither goes everywhere that the
 // items can take the hero. This monkey is rich and cannot die, and always has the two that move
-// him.
-TEST(Balance, NoItemStrandsTheHero) {
-  constexpr int runs_of_a_level = 5;
+// him. Each round plays every level once, and the rounds run side by side.
+class NoItemStrandsTheHero : public testing::TestWithParam<int> {};
+
+TEST_P(NoItemStrandsTheHero, InAnyLevel) {
+  const int round = GetParam();
   int crawls = 0;
-  for (int index = 0; index < level_count * runs_of_a_level; ++index) {
+  for (int index = round * level_count; index < (round + 1) * level_count; ++index) {
     const LevelId level = all_levels.at(index % level_count);
     Random random(index);
     Monkey monkey(random.next());
@@ -35,8 +37,11 @@ TEST(Balance, NoItemStrandsTheHero) {
     EXPECT_EQ(record.bittikare, Outcome::complete) << level.scene_name() << ", run " << index;
     crawls += crawled ? 1 : 0;
   }
-  EXPECT_GT(crawls, 100);
+  EXPECT_GT(crawls, 20);
 }
+
+constexpr int rounds = 5;
+INSTANTIATE_TEST_SUITE_P(Balance, NoItemStrandsTheHero, testing::Range(0, rounds));
 
 }  // namespace
 }  // namespace grimbolt

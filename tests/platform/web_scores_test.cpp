@@ -13,6 +13,7 @@
 #include "frontend/web/highscore.h"
 #include "frontend/web/textbox.h"
 #include "runtime/platform/curl_http.h"
+#include "support/eventually.h"
 #include "support/screen.h"
 
 namespace grimbolt {
@@ -53,7 +54,8 @@ class LoopbackServer {
     server_->Post(".*", [this](const auto& request, auto& response) { serve(request, response); });
     address = scheme + "://" + loopback + ":" + std::to_string(server_->bind_to_any_port(loopback));
     listener_ = std::jthread([this] { server_->listen_after_bind(); });
-    while (!server_->is_running()) std::this_thread::yield();
+    if (!eventually([this] { return server_->is_running(); }))
+      throw std::runtime_error("no server");
   }
   ~LoopbackServer() {
     stopping_.set_value();

@@ -6,6 +6,7 @@
 #include "runtime/core/asset_error.h"
 #include "runtime/platform/mixer_audio.h"
 #include "sound/baked.h"
+#include "support/eventually.h"
 #include "support/scratch_folder.h"
 
 namespace grimbolt {
@@ -29,7 +30,8 @@ struct AudioDeviceTest : testing::Test {
     constexpr double unwritten_seconds = 0.1;
     const std::size_t bytes = 2 * sizeof(float) * samples_in(seconds + unwritten_seconds);
     const std::size_t goal = file_size(capture) + bytes;
-    while (file_size(capture) < goal) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(eventually([&] { return file_size(capture) >= goal; }))
+        << "the device stopped playing";
   }
 
   /// Closes the device. All that it played from the first sound on, interleaved.
