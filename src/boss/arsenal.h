@@ -15,7 +15,7 @@ struct BossArms {
   Aim aim;
 };
 
-inline constexpr PerWeapon<BossArms> arsenal{{{
+inline constexpr PerWeapon<BossArms> arsenal{{
     {.body = "spr_boss_pistol"_sprite,
      .moods = "spr_boss_pistol_moods"_sprite,
      .legs = "spr_boss_pistol_bacak"_sprite,
@@ -71,6 +71,6 @@ inline constexpr PerWeapon<BossArms> arsenal{{{
      .legs = "spr_boss_bacak_bazooka"_sprite,
      .muzzle = {55, -28},
      .aim = {.lit = {-3, 3, 4, 5, 7}, .dark = {-15, -13, -11, -9, 9, 11, 13}}},
-}}};
+}};
 
 }  // namespace grimbolt

@@ -30,7 +30,7 @@ inline constexpr std::array deagle_spread{5, 4, 1, 0, -1, -4, -5};
 inline constexpr std::array shotgun_spread{5, 4, 1, 0, -1, -4, -5, -6};
 inline constexpr std::array ak47_spread{7, 6, 4, 3, 2, 1, 0, -1, -3, -4, -5, -7, -8};
 
-inline constexpr PerWeapon<ShotPattern> shot_patterns{{{
+inline constexpr PerWeapon<ShotPattern> shot_patterns{{
     // pistol
     {.spread = pistol_spread,
      .sharp_aim = -4,
@@ -78,6 +78,6 @@ inline constexpr PerWeapon<ShotPattern> shot_patterns{{{
      .sharp_aim = -4,
      .one_gun = {.shot = {36, -28}},
      .two_guns = {.shot = {40, -28}}},
-}}};
+}};
 
 }  // namespace grimbolt

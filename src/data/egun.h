@@ -25,7 +25,7 @@ struct EnemyGun {
 
 /// The enemies' weapon table. The bazooka fires no bullets: its rocket has its own damage.
 // clang-format off
-inline constexpr PerWeapon<EnemyGun> egun{{{
+inline constexpr PerWeapon<EnemyGun> egun{{
   {.interval = {15, 20}, .hit = {.kafai = 15, .vucuti = 73, .kafah =  3, .vucuth = 2, .digerh = 1, .kalkanh =  5}},  // pistol
   {.interval = {15, 20}, .hit = {.kafai = 15, .vucuti = 74, .kafah =  3, .vucuth = 2, .digerh = 2, .kalkanh =  6}},  // deagle
   {.interval = {30, 35}, .hit = {.kafai = 10, .vucuti = 50, .kafah =  3, .vucuth = 2, .digerh = 1, .kalkanh =  3}},  // shotgun
@@ -35,7 +35,7 @@ inline constexpr PerWeapon<EnemyGun> egun{{{
   {.interval = { 2,  3}, .hit = {.kafai =  3, .vucuti = 40, .kafah =  3, .vucuth = 2, .digerh = 1, .kalkanh =  2}},  // minigun
   {.interval = {30, 35}, .hit = {.kafai = 25, .vucuti = 85, .kafah = 10, .vucuth = 7, .digerh = 4, .kalkanh = 10}},  // sniper
   {.interval = {60, 65}},  // bazooka
-}}};
+}};
 // clang-format on
 
 }  // namespace grimbolt

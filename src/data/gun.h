@@ -35,7 +35,7 @@ struct Gun {
 
 /// The hero's weapon table.
 // clang-format off
-inline constexpr PerWeapon<Gun> gun{{{
+inline constexpr PerWeapon<Gun> gun{{
   {.interval = 15, .up_to = {.head = 10, .body = 73}, .damage = {.head = 100, .body =  34, .legs =  24}},  // pistol
   {.interval = 12, .up_to = {.head = 20, .body = 80}, .damage = {.head = 130, .body =  55, .legs =  50}},  // deagle
   {.interval = 25, .up_to = {.head = 15, .body = 70}, .damage = {.head = 150, .body =  60, .legs =  55}},  // shotgun
@@ -45,7 +45,7 @@ inline constexpr PerWeapon<Gun> gun{{{
   {.interval =  2, .up_to = {.head =  5, .body = 55}, .damage = {.head = 100, .body =  35, .legs =  30}},  // minigun
   {.interval = 25, .up_to = {.head = 25, .body = 65}, .damage = {.head = 190, .body =  80, .legs =  49}},  // sniper
   {.interval = 45, .up_to = {.head = 24, .body = 34}, .damage = {.head = 100, .body = 100, .legs = 100}},  // bazooka
-}}};
+}};
 // clang-format on
 
 }  // namespace grimbolt

@@ -49,7 +49,7 @@ struct Holds {
 };
 
 // clang-format off
-constexpr PerWeapon<Holds> holds{{{
+constexpr PerWeapon<Holds> holds{{
   {.standing = {{45, -28}, pistol_standing},    .crouching = {{43, -15}, pistol_crouching}},
   {.standing = {{35, -26}, deagle_standing},    .crouching = {{35, -20}, deagle_crouching}},
   {.standing = {{40,  -7}, shotgun_standing},   .crouching = {{38,   5}, shotgun_crouching}},
@@ -59,7 +59,7 @@ constexpr PerWeapon<Holds> holds{{{
   {.standing = {{44, -10}, minigun_aim},        .crouching = {{44, -10}, minigun_aim}},
   {.standing = {{59, -26}, sniper_standing},    .crouching = {{59,  -9}, sniper_crouching}},
   {.standing = {{35, -26}, bazooka_standing},   .crouching = {{35, -28}, bazooka_crouching}},
-}}};
+}};
 // clang-format on
 
 constexpr double deagle_lit_crouch_rightward_dy = -10;

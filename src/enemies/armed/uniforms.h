@@ -17,7 +17,7 @@ struct Uniform {
   SpriteId hat;  ///< None if he is bareheaded.
 };
 
-inline constexpr PerWeapon<Uniform> uniforms{{{
+inline constexpr PerWeapon<Uniform> uniforms{{
     {.standing = "spr_enemy_pistol"_sprite,
      .legs = "spr_enemy_bacak_pistol"_sprite,
      .crouching = "spr_enemy_comelik_pistol"_sprite,
@@ -80,6 +80,6 @@ inline constexpr PerWeapon<Uniform> uniforms{{{
                "spr_enemy_die_bazooka_3"_sprite},
      .crouching_fall = "spr_enemy_die_bazooka_kneeling"_sprite,
      .hat = "spr_sapka_bazooka"_sprite},
-}}};
+}};
 
 }  // namespace grimbolt

@@ -42,7 +42,7 @@ inline constexpr Outfits fall_pose{
     .both = "spr_player_die_ykask"_sprite,
 };
 
-inline constexpr PerWeapon<SpriteId> dropped_guns{{{
+inline constexpr PerWeapon<SpriteId> dropped_guns{{
     "spr_dropped_pistol"_sprite,
     "spr_dropped_deagle"_sprite,
     "spr_dropped_shotgun"_sprite,
@@ -52,9 +52,9 @@ inline constexpr PerWeapon<SpriteId> dropped_guns{{{
     "spr_dropped_minigun"_sprite,
     "spr_dropped_sniper"_sprite,
     "spr_dropped_bazooka"_sprite,
-}}};
+}};
 
-inline constexpr PerWeapon<Outfits> one_gun_poses{{{
+inline constexpr PerWeapon<Outfits> one_gun_poses{{
     {.plain = "spr_player_pistol"_sprite,
      .helmet = "spr_player_pistol_kask1"_sprite,
      .vest = "spr_player_pistol_yelek"_sprite,
@@ -91,9 +91,9 @@ inline constexpr PerWeapon<Outfits> one_gun_poses{{{
      .helmet = "spr_player_bazooka_kask1"_sprite,
      .vest = "spr_player_bazooka_yelek"_sprite,
      .both = "spr_player_bazooka_ykask"_sprite},
-}}};
+}};
 
-inline constexpr PerWeapon<Outfits> two_gun_poses{{{
+inline constexpr PerWeapon<Outfits> two_gun_poses{{
     {.plain = "spr_player_dual_pistol"_sprite,
      .helmet = "spr_player_dual_pistol_kask1"_sprite,
      .vest = "spr_player_dual_pistol_yelek"_sprite,
@@ -130,6 +130,6 @@ inline constexpr PerWeapon<Outfits> two_gun_poses{{{
      .helmet = "spr_player_dual_bazooka_kask1"_sprite,
      .vest = "spr_player_dual_bazooka_yelek"_sprite,
      .both = "spr_player_dual_bazooka_ykask"_sprite},
-}}};
+}};
 
 }  // namespace grimbolt
