@@ -1,6 +1,7 @@
 #include "runtime/platform/file_storage.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,14 +57,43 @@ TEST_F(FileStorageTest, KillsWhileSavingLeaveTheOldFileOrTheNewOne) {
 }
 
 TEST_F(FileStorageTest, AFullDiskIsReportedAndProgressIsSavedOnceThereIsRoom) {
-  fs::create_symlink("/dev/full", folder / "GBSave.sav.tmp");
-  testing::internal::CaptureStderr();
-  save.set_level(11);
-  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("GBSave.sav"));
-  EXPECT_EQ(on_disk().level, 10);
+  // A cap on the size of the files that the process writes fails each write as a full disk does.
+  const auto set_room = [](rlim_t bytes) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = bytes;
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(1);
+  };
+  const auto save_on_a_full_disk = [&] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    // Standard error lies on the full disk as well, so the report is read from a pipe.
+    std::array<int, 2> pipe_ends{};
+    if (pipe(pipe_ends.data()) != 0 || dup2(pipe_ends[1], STDERR_FILENO) < 0) _exit(1);
+    set_room(0);
+    save.set_level(11);
+    std::string reported(256, '\0');
+    reported.resize(std::max<ssize_t>(read(pipe_ends[0], reported.data(), reported.size()), 0));
+    if (!reported.starts_with("Could not write") || on_disk().level != 10) _exit(2);
 
-  save.set_option(Option::blood, true);
-  EXPECT_EQ(on_disk(), (Globals{.blood = true, .level = 11}));
+    set_room(RLIM_INFINITY);
+    save.set_option(Option::blood, true);
+    _exit(on_disk() == Globals{.blood = true, .level = 11} ? 0 : 3);
+  };
+
+  EXPECT_EXIT(save_on_a_full_disk(), testing::ExitedWithCode(0), "");
+}
+
+TEST_F(FileStorageTest, ALinkPlantedAtTheDraftsNameIsNotWrittenThrough) {
+  const fs::path victim = scratch.write("victim", "precious");
+  fs::create_symlink(victim, folder / "GBSave.sav.tmp");
+
+  save.set_level(11);
+  EXPECT_EQ(on_disk().level, 11);
+  EXPECT_EQ(FileStorage(scratch.path()).read("victim"), "precious");
+  EXPECT_TRUE(fs::is_symlink(folder / "GBSave.sav.tmp"));
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / save_file_name)));
+  // No draft is left behind beside the two.
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
 }
 
 TEST_F(FileStorageTest, PlayGoesOnInAReadOnlyFolder) {

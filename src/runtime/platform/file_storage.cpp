@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <memory>
 #include <system_error>
 
 namespace grimbolt {
@@ -21,17 +20,45 @@ void require(bool succeeded) {
   if (!succeeded) throw std::system_error(errno, std::generic_category());
 }
 
-struct CloseFile {
-  void operator()(std::FILE* file) const { std::fclose(file); }
+/// Closes the descriptor when it goes.
+class Descriptor {
+ public:
+  explicit Descriptor(int number) : number_(number) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (number_ >= 0) close(number_);
+  }
+
+  int number() const { return number_; }
+
+ private:
+  int number_;
 };
 
-/// Returns once the contents are on the disk.
-void write_through(const fs::path& path, std::string_view contents) {
-  const std::unique_ptr<std::FILE, CloseFile> file(std::fopen(path.c_str(), "wb"));
-  require(file != nullptr);
-  require(std::fwrite(contents.data(), 1, contents.size(), file.get()) == contents.size());
-  require(std::fflush(file.get()) == 0);
-  require(fsync(fileno(file.get())) == 0);
+/// Creates a new file beside `path`, under a name of its own, and returns its name once the
+/// contents are on the disk. Whatever another program has put beside the file, a link above all,
+/// is neither opened nor replaced.
+fs::path write_draft(const fs::path& path, std::string_view contents) {
+  std::string name = path.string() + ".draft-XXXXXX";
+  // The name is unique, and the file is created by this call or not at all.
+  const Descriptor file(mkostemp(name.data(), O_CLOEXEC | O_NOFOLLOW));
+  require(file.number() >= 0);
+  const fs::path draft = name;
+  try {
+    for (std::string_view left = contents; !left.empty();) {
+      const ssize_t written = ::write(file.number(), left.data(), left.size());
+      if (written < 0 && errno == EINTR) continue;
+      require(written > 0);
+      left.remove_prefix(static_cast<std::size_t>(written));
+    }
+    require(fsync(file.number()) == 0);
+  } catch (const std::system_error&) {
+    std::error_code ignored;
+    fs::remove(draft, ignored);
+    throw;
+  }
+  return draft;
 }
 
 /// Makes a rename outlast a power cut. Not every file system can, and the file is whole either way.
@@ -69,17 +96,20 @@ std::optional<std::string> FileStorage::read(std::string_view name) const {
 
 void FileStorage::write(std::string_view name, std::string_view contents) {
   const fs::path path = folder_ / name;
-  const fs::path draft = fs::path(path) += ".tmp";
   try {
     fs::create_directories(folder_);
-    write_through(draft, contents);
-    fs::rename(draft, path);
+    const fs::path draft = write_draft(path, contents);
+    std::error_code error;
+    fs::rename(draft, path, error);
+    if (error) {
+      std::error_code ignored;
+      fs::remove(draft, ignored);
+      throw std::system_error(error);
+    }
     sync_folder(folder_);
     unwritten_.erase(std::string(name));
   } catch (const std::system_error& failure) {
     report(path, failure.code());
-    std::error_code ignored;
-    fs::remove(draft, ignored);
     unwritten_[std::string(name)] = contents;
   }
 }
