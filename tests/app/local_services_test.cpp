@@ -69,6 +69,17 @@ TEST_F(LocalServicesTest, AchievementsAndTheTenBestScoresOutlastTheRun) {
               testing::ElementsAre(12, 11, 9, 8, 7, 7, 6, 5, 4, 3));
 }
 
+TEST_F(LocalServicesTest, StaleRanksLeaveNoScoreTwice) {
+  const std::string& board = content().settings.leaderboard;
+  device.storage.write("achievements.ini", "[" + board + "]\n1=9p009\n3=800\n4=950\n");
+  OverlaySlot overlay;
+  LocalAchievements record(device.storage, content().settings, overlay);
+  for (const int score : {500, 600}) record.post_score(board, score);
+
+  const LocalAchievements next_run(device.storage, content().settings, overlay);
+  EXPECT_THAT(next_run.best_scores(board), testing::ElementsAre(950, 800, 600, 500));
+}
+
 TEST_F(LocalServicesTest, EveryAchievementHasItsOwnIdentifierAndAName) {
   std::set<std::string> ids;
   for (const std::string& key : achievement_keys()) {

@@ -48,6 +48,8 @@ std::vector<int> LocalAchievements::best_scores(const std::string& leaderboard) 
       scores.push_back(static_cast<int>(*score));
     }
   }
+  // A file mended by hand may hold them in any order.
+  std::ranges::sort(scores, std::greater{});
   return scores;
 }
 
@@ -58,6 +60,8 @@ void LocalAchievements::post_score(std::string_view leaderboard, int score) {
   std::ranges::sort(scores, std::greater{});
   if (std::ssize(scores) > leaderboard_length) scores.pop_back();
 
+  // Every rank is written afresh, so none that the list no longer reaches is left over.
+  record_.remove_section(section.c_str());
   int rank = 0;
   for (const int kept : scores)
     record_.set({section.c_str(), std::to_string(++rank).c_str()}, kept);

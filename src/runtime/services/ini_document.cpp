@@ -95,6 +95,8 @@ void IniDocument::set(IniKey key, std::string_view value) {
 
 void IniDocument::set(IniKey key, int value) { set(key, std::to_string(value)); }
 
+void IniDocument::remove_section(const char* section) { parser_->Delete(section, nullptr); }
+
 std::string IniDocument::contents() const {
   std::string text;
   parser_->Save(text);

@@ -31,6 +31,8 @@ class IniDocument {
   /// Control characters become spaces, so a value never spills into a line of its own.
   void set(IniKey key, std::string_view value);
   void set(IniKey key, int value);
+  /// The section goes with every key in it.
+  void remove_section(const char* section);
 
   std::string contents() const;
 
