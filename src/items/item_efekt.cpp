@@ -28,9 +28,10 @@ bool hero_in_sight(const Degisken& record) {
 
 void ItemEfekt::on_create() {
   const Heights& heights = is_walking_y(position.y) ? when_walking : when_crawling;
-  glow_ = scene().spawn<Entity>(position + Vec2{0, heights.glow}, ef_taban);
-  glow_->depth = depths::hero + 2;
-  glow_->animation.speed = glow_speed;
+  Entity& glow = scene().spawn<Entity>(position + Vec2{0, heights.glow}, ef_taban);
+  glow.depth = depths::hero + 2;
+  glow.animation.speed = glow_speed;
+  glow_ = glow;
   position.y += heights.icon;
   depth = depths::hud - 1;
   motion.set(rise_speed, direction::up);
@@ -38,7 +39,7 @@ void ItemEfekt::on_create() {
 
 void ItemEfekt::show(const Popup& popup) {
   set_sprite(popup.icon);
-  glow_->set_sprite(popup.glow);
+  if (Entity* glow = glow_.get()) glow->set_sprite(popup.glow);
   opacity = 1;
   sayac_ = 0;
 }
@@ -46,10 +47,14 @@ void ItemEfekt::show(const Popup& popup) {
 void ItemEfekt::on_step() {
   if (++sayac_ >= steps_before_fade) fade_by(fade_per_step);
   if (!hero_in_sight(degisken())) opacity = 0;
-  glow_->position.x = position.x = degisken().playerx;
-  glow_->opacity = opacity;
+  position.x = degisken().playerx;
+  Entity* glow = glow_.get();
+  if (glow != nullptr) {
+    glow->position.x = position.x;
+    glow->opacity = opacity;
+  }
   if (opacity > 0) return;
-  glow_->remove();
+  if (glow != nullptr) glow->remove();
   remove();
 }
 

@@ -19,10 +19,11 @@ constexpr int sparks_lowest = 49;
 
 void ItemPlayerSwat1::on_create() {
   set_sprite("spr_item_player_swat_1"_sprite);
-  skid_ = scene().spawn<Entity>(position, item_player_swat_2);
-  skid_->set_sprite("spr_item_player_swat_2"_sprite);
+  Entity& skid = scene().spawn<Entity>(position, item_player_swat_2);
+  skid.set_sprite("spr_item_player_swat_2"_sprite);
   // Held up in front of him; the pane is clear, so his face and gun show through it.
-  skid_->depth = depth = depths::hero - 1;
+  skid.depth = depth = depths::hero - 1;
+  skid_ = skid;
   follow_hero();
   for (const Kind projectile : {kinds::bullet_e, kinds::bullet_boss_1, kinds::balta}) {
     on_contact(
@@ -34,7 +35,7 @@ void ItemPlayerSwat1::on_step() {
   if (degisken().swat_kalkan && scene().exists(kinds::player_body)) {
     follow_hero();
   } else {
-    skid_->remove();
+    if (Entity* skid = skid_.get()) skid->remove();
     remove();
   }
 }
@@ -43,8 +44,11 @@ void ItemPlayerSwat1::follow_hero() {
   const Degisken& record = degisken();
   position =
       record.hero_position() + Vec2{ahead_of_hero * forward(record.playerscale), -above_hero};
-  skid_->position = position + skid_offset;
-  skid_->visible = visible = is_walking_y(record.playery);
+  visible = is_walking_y(record.playery);
+  if (Entity* skid = skid_.get()) {
+    skid->position = position + skid_offset;
+    skid->visible = visible;
+  }
 }
 
 void ItemPlayerSwat1::stop(Entity& projectile) {

@@ -107,8 +107,12 @@ Topic Asansor::topic() const {
   return life < hurt_below ? route.topics.hurt : route.topics.well;
 }
 
-std::array<const Asansor*, 2> lifts_of(const Scene& scene) {
-  return {scene.first<Asansor>(Asansor::first.kind), scene.first<Asansor>(Asansor::second.kind)};
+std::vector<const Asansor*> lifts_of(const Scene& scene) {
+  std::vector<const Asansor*> lifts;
+  for (const Kind kind : {Asansor::first.kind, Asansor::second.kind}) {
+    if (const auto* lift = scene.first<Asansor>(kind)) lifts.push_back(lift);
+  }
+  return lifts;
 }
 
 void asansor_ride(PlayerBody& hero) {

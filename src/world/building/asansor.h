@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "world/level_entity.h"
 
@@ -45,7 +45,9 @@ class Asansor final : public LevelEntity {
  private:
   void on_create() override;
   void on_step() override;
-  void on_end_step() override { arka_->position = position; }
+  void on_end_step() override {
+    if (Entity* wall = arka_.get()) wall->position = position;
+  }
 
   bool hero_is_inside() const;
   Topic topic() const;
@@ -53,7 +55,7 @@ class Asansor final : public LevelEntity {
   Ref<> arka_;  ///< The car's back wall.
 };
 
-std::array<const Asansor*, 2> lifts_of(const Scene& scene);
+std::vector<const Asansor*> lifts_of(const Scene& scene);
 
 /// One step of the hero's ride.
 void asansor_ride(PlayerBody& hero);

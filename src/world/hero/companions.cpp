@@ -7,7 +7,7 @@ namespace grimbolt {
 
 void PlayerBacak::on_create() {
   set_sprite("spr_player_bacak"_sprite);
-  depth = hero_->depth + 1;
+  if (const PlayerBody* hero = hero_.get()) depth = hero->depth + 1;
   on_end_step();
 }
 
@@ -19,7 +19,9 @@ void PlayerBacak::on_end_step() {
   visible = hero->needs_legs();
 }
 
-void PlayerBacak::draw(Canvas& canvas) const { canvas.sprite(sprite(), hero_->seen()); }
+void PlayerBacak::draw(Canvas& canvas) const {
+  if (const PlayerBody* hero = hero_.get()) canvas.sprite(sprite(), hero->seen());
+}
 
 void PlayerDie::on_create() {
   set_sprite(fall_);
