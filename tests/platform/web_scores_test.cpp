@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <openssl/ec.h>
+#include <openssl/pem.h>
 #include <openssl/x509.h>
 
 #include <future>
@@ -14,6 +15,7 @@
 #include "frontend/web/textbox.h"
 #include "runtime/platform/curl_http.h"
 #include "support/eventually.h"
+#include "support/scratch_folder.h"
 #include "support/screen.h"
 
 namespace grimbolt {
@@ -21,24 +23,42 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr const char* loopback = "127.0.0.1";
 
-/// A server for https whose certificate has the right address and dates, but is signed by itself.
-std::unique_ptr<httplib::Server> self_signed_server() {
-  constexpr long day = 24L * 60 * 60;
-  const std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
-  const std::unique_ptr<X509, void (*)(X509*)> certificate(X509_new(), X509_free);
-  X509_NAME* const name = X509_get_subject_name(certificate.get());
-  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-                             reinterpret_cast<const unsigned char*>(loopback), -1, -1, 0);
-  X509_set_issuer_name(certificate.get(), name);
-  X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -day);
-  X509_gmtime_adj(X509_getm_notAfter(certificate.get()), day);
-  X509_set_pubkey(certificate.get(), key.get());
-  X509_sign(certificate.get(), key.get(), EVP_sha256());
-  return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
-}
+/// A certificate for the loopback address, with the right dates, that nobody but itself signed.
+class SelfSigned {
+ public:
+  SelfSigned() {
+    constexpr long day = 24L * 60 * 60;
+    X509_NAME* const name = X509_get_subject_name(certificate_.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>(loopback), -1, -1, 0);
+    X509_set_issuer_name(certificate_.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate_.get()), -day);
+    X509_gmtime_adj(X509_getm_notAfter(certificate_.get()), day);
+    X509_set_pubkey(certificate_.get(), key_.get());
+    X509_sign(certificate_.get(), key_.get(), EVP_sha256());
+  }
+
+  std::unique_ptr<httplib::Server> server() const {
+    return std::make_unique<httplib::SSLServer>(certificate_.get(), key_.get());
+  }
+
+  /// As a bundle of certificates holds it.
+  std::string pem() const {
+    const std::unique_ptr<BIO, void (*)(BIO*)> text(BIO_new(BIO_s_mem()), BIO_free_all);
+    PEM_write_bio_X509(text.get(), certificate_.get());
+    char* bytes = nullptr;
+    const long size = BIO_get_mem_data(text.get(), &bytes);
+    return {bytes, static_cast<std::size_t>(size)};
+  }
+
+ private:
+  std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)> key_{EVP_EC_gen("P-256"), EVP_PKEY_free};
+  std::unique_ptr<X509, void (*)(X509*)> certificate_{X509_new(), X509_free};
+};
 
 /// Gives every post the reply that it was last told to, and keeps what was posted.
 class LoopbackServer {
@@ -46,11 +66,11 @@ class LoopbackServer {
   struct Reply {
     std::string text;
     int status = 200;
-    bool never_comes = false;
+    bool held = false;  ///< Until `release()`, or for as long as the server runs.
   };
 
-  explicit LoopbackServer(const std::string& scheme = "http")
-      : server_(scheme == "https" ? self_signed_server() : std::make_unique<httplib::Server>()) {
+  explicit LoopbackServer(const std::string& scheme = "https")
+      : server_(scheme == "https" ? certificate.server() : std::make_unique<httplib::Server>()) {
     server_->Post(".*", [this](const auto& request, auto& response) { serve(request, response); });
     address = scheme + "://" + loopback + ":" + std::to_string(server_->bind_to_any_port(loopback));
     listener_ = std::jthread([this] { server_->listen_after_bind(); });
@@ -58,7 +78,7 @@ class LoopbackServer {
       throw std::runtime_error("no server");
   }
   ~LoopbackServer() {
-    stopping_.set_value();
+    release();
     server_->stop();
   }
 
@@ -66,11 +86,16 @@ class LoopbackServer {
     const std::scoped_lock lock(mutex_);
     reply_ = reply;
   }
+  /// Lets the held replies go, and every later one at once.
+  void release() {
+    std::call_once(released_, [this] { releasing_.set_value(); });
+  }
   std::vector<std::string> posts() {
     const std::scoped_lock lock(mutex_);
     return posts_;
   }
 
+  const SelfSigned certificate;
   std::string address;
 
  private:
@@ -79,16 +104,17 @@ class LoopbackServer {
     posts_.push_back(request.path + " " + request.body);
     response.status = reply_.status;
     response.set_content(reply_.text, "text/plain");
-    if (!reply_.never_comes) return;
+    if (!reply_.held) return;
     lock.unlock();
-    stopped_.wait();
+    release_.wait();
   }
 
   std::mutex mutex_;
   Reply reply_;
   std::vector<std::string> posts_;
-  std::promise<void> stopping_;
-  std::shared_future<void> stopped_ = stopping_.get_future();
+  std::once_flag released_;
+  std::promise<void> releasing_;
+  std::shared_future<void> release_ = releasing_.get_future();
   std::unique_ptr<httplib::Server> server_;
   std::jthread listener_;
 };
@@ -113,10 +139,12 @@ struct WebScores : testing::Test {
   void take_reply() { scene.step({}, await_reply(http, device.notices)); }
   bool shows(std::string_view words) const { return Screen(scene).shows(words); }
 
+  ScratchFolder folder;
   LoopbackServer server;
+  const std::string trusted = folder.write("trusted.pem", server.certificate.pem());
   Settings settings = content().settings;
   OfflineServices device;
-  CurlHttp http{device.notices};
+  CurlHttp http{device.notices, {.certificates = trusted}};
   GameState game{.texts = content().texts,
                  .settings = settings,
                  .services = {device.adverts, device.achievements, http, device.text_input,
@@ -184,21 +212,24 @@ TEST_F(WebScores, ThePanelAsksAgainUntilTheLatestRequestIsAnsweredWell) {
 }
 
 TEST_F(WebScores, ARequestThatCannotBeAnsweredEndsAsFailed) {
-  server.reply_with({.never_comes = true});
-  CurlHttp impatient(device.notices, {.time = 100ms});
-  for (const std::string& url :
-       {server.address, std::string("/no/server"), std::string("file:///dev/null")}) {
+  server.reply_with({.held = true});
+  LoopbackServer in_the_clear("http");
+  CurlHttp impatient(device.notices, {.time = 100ms, .certificates = trusted});
+  for (const std::string& url : {server.address, std::string("/no/server"),
+                                 std::string("file:///dev/null"), in_the_clear.address}) {
     const RequestId request = impatient.post(url, {});
     const WebReply reply = *await_reply(impatient, device.notices).at(0).as<WebReply>();
     EXPECT_EQ(reply.request, request);
     EXPECT_FALSE(reply.completed) << url;
   }
+  EXPECT_THAT(in_the_clear.posts(), IsEmpty());
 }
 
 TEST_F(WebScores, NothingIsSentToAServerThatNobodyVouchesFor) {
-  LoopbackServer impostor("https");
-  http.post(impostor.address + "/wary", {});
-  EXPECT_FALSE(await_reply(http, device.notices).at(0).as<WebReply>()->completed);
+  LoopbackServer impostor;
+  CurlHttp wary(device.notices);
+  wary.post(impostor.address + "/wary", {});
+  EXPECT_FALSE(await_reply(wary, device.notices).at(0).as<WebReply>()->completed);
 
   // The certificate is all that is wrong with it.
   httplib::Client trusting(impostor.address);

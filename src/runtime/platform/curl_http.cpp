@@ -48,12 +48,16 @@ class CurlHttp::Session {
 class CurlHttp::Transfer {
  public:
   Transfer(CURLM* session, RequestId id, const std::string& url, const Form& form,
-           HttpLimits limits)
-      : session_(session), id_(id), max_bytes_(limits.reply_bytes) {
+           const HttpOptions& options)
+      : session_(session), id_(id), max_bytes_(options.reply_bytes) {
     curl_easy_setopt(handle_, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, "http,https");
+    // The request carries the check number, which nobody else may read.
+    curl_easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, "https");
+    curl_easy_setopt(handle_, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     curl_easy_setopt(handle_, CURLOPT_COPYPOSTFIELDS, body_of(form).c_str());
-    curl_easy_setopt(handle_, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.time.count()));
+    curl_easy_setopt(handle_, CURLOPT_TIMEOUT_MS, static_cast<long>(options.time.count()));
+    if (!options.certificates.empty())
+      curl_easy_setopt(handle_, CURLOPT_CAINFO, options.certificates.c_str());
     curl_easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L);
     // Without this, giving up on a slow name look-up would wait for it.
     curl_easy_setopt(handle_, CURLOPT_QUICK_EXIT, 1L);
@@ -96,13 +100,14 @@ class CurlHttp::Transfer {
   std::string received_;
 };
 
-CurlHttp::CurlHttp(NoticeQueue& notices, HttpLimits limits) : notices_(notices), limits_(limits) {}
+CurlHttp::CurlHttp(NoticeQueue& notices, HttpOptions options)
+    : notices_(notices), options_(std::move(options)) {}
 
 CurlHttp::~CurlHttp() = default;
 
 RequestId CurlHttp::post(std::string_view url, const Form& form) {
   if (!session_) session_ = std::make_unique<Session>();
-  transfers_.emplace_back(session_->handle(), ++last_id_, std::string(url), form, limits_);
+  transfers_.emplace_back(session_->handle(), ++last_id_, std::string(url), form, options_);
   return last_id_;
 }
 
