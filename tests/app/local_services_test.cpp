@@ -5,6 +5,7 @@
 #include <set>
 
 #include "frontend/progress/save_file.h"
+#include "frontend/web/textbox.h"
 #include "support/test_game.h"
 
 namespace grimbolt {
@@ -102,6 +103,41 @@ TEST_F(LocalServicesTest, TheTextDialogErasesWholeLettersAndSaysNothingWhenCance
   const std::vector<Notice> notices = services.collect_notices();
   ASSERT_EQ(notices.size(), 1);
   EXPECT_EQ(notices[0].as<TextEntered>()->text, "Çaşşşşşşşşşşşşşş");
+}
+
+TEST_F(LocalServicesTest, ANicknameIsSixteenCharactersOfPlainText) {
+  game.open({"nickname", [](Scene& scene) { scene.spawn<Textbox>(view.centre()); }});
+  const auto sixteen = [](std::string_view character) {
+    std::string text;
+    for (std::size_t count = 0; count < 16; ++count) text += character;
+    return text;
+  };
+  struct Case {
+    std::vector<std::string> typed;
+    std::string kept;
+  };
+  const Case cases[] = {
+      {.typed = {"a" + std::string(5000, '\x80')}, .kept = "a"},
+      {.typed = {"\u202Eevil", "\u2066x\u2069", "\u200F!\u061C"}, .kept = "evilx!"},
+      {.typed = {"t\x01\x7F\u0085a\u2028b\t"}, .kept = "tab"},
+      // Written too long, a surrogate, past the last plane, cut short.
+      {.typed = {"\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE2\x82"},
+       .kept = std::string(default_nickname)},
+      {.typed = {sixteen("😀"), "😀"}, .kept = sixteen("😀")},
+  };
+  for (const auto& [typed, kept] : cases) {
+    SCOPED_TRACE(testing::PrintToString(typed));
+    press("textbox");
+    for (const std::string& piece : typed) local.overlay()->type(piece);
+    local.overlay()->press(DialogKey::confirm);
+    step(1);
+    EXPECT_EQ(game.state().globals.name, kept);
+  }
+
+  // Another device's dialog may answer with anything.
+  device.notices.post({TextEntered{"\u202E" + sixteen("ab") + "\n"}});
+  step(1);
+  EXPECT_EQ(game.state().globals.name, sixteen("ab").substr(0, 16));
 }
 
 }  // namespace

@@ -107,7 +107,9 @@ TEST_F(SaveFileTest, SalvagesWhatIsSoundAndSetsADamagedFileAside) {
 
 TEST_F(SaveFileTest, KeepsANicknameAsItWasTypedButTakesNoLinesFromIt) {
   const std::pair<std::string, std::string> cases[] = {
-      {"x\nLevel=100\r[Time]\0y"s, "x Level=100 [Time] y"},
+      // Read back as the box would take it: sixteen characters without controls.
+      {"x\nLevel=100\r[Time]\0y"s, "x Level=100 [Tim"},
+      {"\u202Eevil\u2069", "evil"},
       {R"("Bob")", R"("Bob")"},
       {R"(""")", R"(""")"},
       {" Bob ", " Bob "},

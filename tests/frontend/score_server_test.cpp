@@ -16,6 +16,11 @@ TEST(ScoreServer, ReadsTheSoundRecordsOfAnyReply) {
       {"1-QWRh-900-and-more|", {ada}},
       {"2-Bob!-8|2-Qm9-8|2-Q===-8|2-Qg==Qg==-8|2-\xFF\xFE-8|1-QWRh-900|", {ada}},
       {"\n1-YQpi-9\n|", {{" 1", "a b", "9 "}}},
+      // A name keeps only what a nickname may hold.
+      {"1-4oCuZXZpbA==-9|2-w4figaZhxJ/igI9yxLE=-8|3-QWRh/w==-7|",
+       {{"1", "evil", "9"}, {"2", "Çağrı", "8"}, {"3", "Ada", "7"}}},
+      {"1-eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4eA==-9|",
+       {{"1", "xxxxxxxxxxxxxxxx", "9"}}},
   };
   for (const auto& [reply, records] : cases) EXPECT_EQ(read_score_records(reply), records) << reply;
 }

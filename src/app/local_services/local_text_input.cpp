@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/nickname.h"
 #include "frontend/common/look.h"
 #include "runtime/core/time.h"
 
@@ -16,15 +17,6 @@ constexpr double field_radius = 12;
 constexpr OverlayButton confirm_button{"spr_menu_yes"_sprite, {525, 440}, {190, 80}};
 constexpr OverlayButton cancel_button{"spr_menu_no"_sprite, {755, 440}, {190, 80}};
 
-/// So many of the widest letter still fit the field, and the box that shows the answer.
-constexpr std::size_t most_letters = 16;
-
-bool continues_letter(char utf8_byte) {
-  constexpr int top_two_bits = 0xC0;
-  constexpr int continuation = 0x80;
-  return (utf8_byte & top_two_bits) == continuation;
-}
-
 class TextDialog final : public Overlay {
  public:
   TextDialog(TextPrompt prompt, NoticeQueue& notices)
@@ -33,13 +25,12 @@ class TextDialog final : public Overlay {
   void step() override { ++age_; }
   bool takes_text() const override { return true; }
 
+  /// The only text asked for is the nickname, and what it may not hold cannot be typed.
   void type(std::string_view utf8) override {
-    for (const char byte : utf8) {
-      if (!continues_letter(byte)) {
-        if (letter_starts_.size() == most_letters) return;
-        letter_starts_.push_back(text_.size());
-      }
-      text_ += byte;
+    for (const std::string_view letter : nickname_characters(utf8)) {
+      if (letter_starts_.size() == most_nickname_characters) return;
+      letter_starts_.push_back(text_.size());
+      text_ += letter;
     }
   }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "data/game_state.h"
+#include "data/nickname.h"
 #include "runtime/services/ini_document.h"
 
 namespace grimbolt {
@@ -136,7 +137,8 @@ DateTime SaveFile::load() const {
 }
 
 void SaveFile::load_nickname() const {
-  const std::string saved = OpenFile(storage_).ini().text(keys::nickname).value_or("");
+  // The file may have been mended by hand, so it is held to what the nickname box accepts.
+  const std::string saved = as_nickname(OpenFile(storage_).ini().text(keys::nickname).value_or(""));
   globals_.name = saved.empty() ? default_nickname : saved;
 }
 

@@ -1,5 +1,6 @@
 #include "frontend/web/score_server.h"
 
+#include "data/nickname.h"
 #include "data/settings.h"
 #include "runtime/core/strings.h"
 
@@ -41,7 +42,7 @@ std::vector<ScoreRecord> read_score_records(std::string_view reply) {
     const std::optional<std::string> nickname = from_base64(fields[name]);
     if (!nickname) continue;
     records.push_back({.rank = on_one_line(fields[rank]),
-                       .name = on_one_line(*nickname),
+                       .name = as_nickname(on_one_line(*nickname)),
                        .score = on_one_line(fields[score])});
   }
   return records;

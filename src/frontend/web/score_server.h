@@ -30,7 +30,7 @@ struct ScoreRecord {
 bool is_failure(std::string_view reply);
 
 /// Reads `rank-name-score|`, any number of times over, the name in Base64. A record that is not of
-/// that form is skipped.
+/// that form is skipped, and a name keeps only what a nickname may hold.
 std::vector<ScoreRecord> read_score_records(std::string_view reply);
 
 }  // namespace grimbolt

@@ -1,9 +1,9 @@
 #include "frontend/web/textbox.h"
 
 #include "data/game_state.h"
+#include "data/nickname.h"
 #include "frontend/common/look.h"
 #include "frontend/progress/save_file.h"
-#include "runtime/core/strings.h"
 
 namespace grimbolt {
 
@@ -21,7 +21,7 @@ void Textbox::act() {
 void Textbox::on_notice(const Notice& notice) {
   const auto* entered = notice.as<TextEntered>();
   if (entered == nullptr) return;
-  txt_ = on_one_line(entered->text);
+  txt_ = as_nickname(entered->text);
   game().globals.name = txt_.empty() ? default_nickname : txt_;
 }
 
