@@ -13,6 +13,7 @@
 #include "frontend/progress/save_file.h"
 #include "frontend/web/highscore.h"
 #include "frontend/web/textbox.h"
+#include "runtime/core/time.h"
 #include "runtime/platform/curl_http.h"
 #include "support/eventually.h"
 #include "support/scratch_folder.h"
@@ -24,6 +25,7 @@ namespace {
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 constexpr const char* loopback = "127.0.0.1";
 
@@ -119,12 +121,15 @@ class LoopbackServer {
   std::jthread listener_;
 };
 
-/// Waits, in real time, for the next request to end.
+/// Waits, in real time, for the next request to end. Nothing if none does.
 std::vector<Notice> await_reply(Http& http, NoticeQueue& notices) {
-  for (;; std::this_thread::sleep_for(1ms)) {
+  std::vector<Notice> arrived;
+  eventually([&] {
     http.poll();
-    if (auto arrived = notices.take_all(); !arrived.empty()) return arrived;
-  }
+    arrived = notices.take_all();
+    return !arrived.empty();
+  });
+  return arrived;
 }
 
 struct WebScores : testing::Test {
@@ -135,6 +140,14 @@ struct WebScores : testing::Test {
 
   void step(int count) {
     for (int done = 0; done < count; ++done) scene.step({}, {});
+  }
+  /// Steps as the game does, handing on whatever has come in the meantime.
+  void step_online(int count) {
+    for (int done = 0; done < count; ++done) {
+      http.poll();
+      scene.step({}, device.notices.take_all());
+      std::this_thread::sleep_for(1ms);
+    }
   }
   void take_reply() { scene.step({}, await_reply(http, device.notices)); }
   bool shows(std::string_view words) const { return Screen(scene).shows(words); }
@@ -184,29 +197,31 @@ TEST_F(WebScores, ANicknameIsTypedSavedSentAndFoundInTheTable) {
   EXPECT_FALSE(shows("Ada"));
 }
 
-TEST_F(WebScores, ThePanelAsksAgainUntilTheLatestRequestIsAnsweredWell) {
+TEST_F(WebScores, ThePanelAsksAgainASecondAfterEachFailureUntilItHasATable) {
   const std::string table = "1-QWRh-900|";
-  const LoopbackServer::Reply failures[] = {{""},
-                                            {"IOException"},
+  server.reply_with({""});
+  scene.spawn<Highscore>({});
+  take_reply();
+  EXPECT_TRUE(shows("Check the internet connection"));
+
+  // The reply to another request is not the panel's, whatever it says.
+  server.reply_with({table});
+  send_score(http, settings, "Ada", 900);
+  take_reply();
+  EXPECT_FALSE(shows("Ada"));
+  step(steps_per_second - 1);
+
+  const LoopbackServer::Reply failures[] = {{"IOException"},
                                             {.text = table, .status = 500},
                                             {.text = table, .status = 302},
                                             {table + std::string(100'000, 'x')}};
-  server.reply_with(failures[0]);
-  scene.spawn<Highscore>({});
-  take_reply();
   for (const auto& failure : failures) {
     server.reply_with(failure);
-    step(29);
     take_reply();
     EXPECT_TRUE(shows("Check the internet connection")) << failure.status << failure.text.size();
+    step(steps_per_second);
   }
-
   server.reply_with({table});
-  step(29);
-  const std::vector<Notice> late = await_reply(http, device.notices);
-  step(30);
-  scene.step({}, late);
-  EXPECT_FALSE(shows("Ada"));
   take_reply();
   EXPECT_TRUE(shows("Ada"));
 }
@@ -223,6 +238,20 @@ TEST_F(WebScores, ARequestThatCannotBeAnsweredEndsAsFailed) {
     EXPECT_FALSE(reply.completed) << url;
   }
   EXPECT_THAT(in_the_clear.posts(), IsEmpty());
+}
+
+TEST_F(WebScores, ASlowServerIsWaitedForAndNotAskedAgainMeanwhile) {
+  server.reply_with({.text = "1-QWRh-900|", .held = true});
+  scene.spawn<Highscore>({});
+  step_online(100);
+  EXPECT_TRUE(shows("Highscores Loading.."));
+
+  server.release();
+  EXPECT_TRUE(eventually([this] {
+    step_online(1);
+    return shows("Ada");
+  }));
+  EXPECT_THAT(server.posts(), SizeIs(1));
 }
 
 TEST_F(WebScores, NothingIsSentToAServerThatNobodyVouchesFor) {

@@ -59,22 +59,18 @@ void Highscore::on_create() { fetch(); }
 
 void Highscore::fetch() {
   texthandle_ = get_scores(game().services.http, game().settings, game().globals.name, table_lines);
-  retry_.set(steps_per_second);
-}
-
-void Highscore::retry() {
-  status_ = "highscores_no_connection"_text;
-  fetch();
 }
 
 void Highscore::on_notice(const Notice& notice) {
   const auto* reply = notice.as<WebReply>();
-  if (reply == nullptr || reply->request != texthandle_ || !reply->completed) return;
-  if (is_failure(reply->text)) {
+  if (reply == nullptr || reply->request != texthandle_) return;
+  if (!reply->completed || is_failure(reply->text)) {
+    // Asked again only once the last request has ended: a slow server would otherwise answer each
+    // request after the next had been sent, and never be heard.
     status_ = "highscores_no_connection"_text;
+    retry_.set(steps_per_second);
   } else {
     table_ = read_score_records(reply->text);
-    retry_.cancel();
   }
 }
 

@@ -8,8 +8,8 @@
 
 namespace grimbolt {
 
-/// The panel of the web high-score table. It asks the server for the first ten lines, again every
-/// second until the latest request is answered, and then shows them with the player's own lit.
+/// The panel of the web high-score table. It asks the server for the first ten lines, again a
+/// second after each request that fails, and then shows them with the player's own lit.
 class Highscore final : public Entity {
  public:
   Highscore();
@@ -20,12 +20,11 @@ class Highscore final : public Entity {
   void draw(Canvas& canvas) const override;
 
   void fetch();
-  void retry();
 
   RequestId texthandle_ = 0;                   ///< The latest request.
   TextId status_ = "highscores_loading"_text;  ///< Shown until there is a table.
   std::optional<std::vector<ScoreRecord>> table_;
-  Timer retry_{*this, [this] { retry(); }};
+  Timer retry_{*this, [this] { fetch(); }};
 };
 
 /// Removes every high-score panel, and itself.
