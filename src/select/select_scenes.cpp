@@ -6,6 +6,7 @@
 #include "frontend/common/timed_adverts.h"
 #include "frontend/scene_names.h"
 #include "select/id_draw.h"
+#include "select/id_ileri.h"
 #include "select/is_draw.h"
 #include "select/is_ready.h"
 #include "select/item_tiles.h"
@@ -23,9 +24,7 @@ constexpr MusicFade while_choosing{.gain = 0.5, .milliseconds = 1000};
 void create_new_item(Scene& scene, LevelId level) {
   scene.spawn<IdDraw>({}, level.chapter);
   scene.spawn<TimedBanner>({}, new_item_banner_place);
-  scene.spawn<ExitControl>(
-      forward_place, kinds::id_ileri, "spr_id_ileri"_sprite,
-      level.has_item_choice() ? level.select_scene_name() : level.scene_name());
+  scene.spawn<IdIleri>(forward_place, level);
 }
 
 // Each is drawn over those before it.

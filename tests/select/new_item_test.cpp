@@ -26,6 +26,22 @@ TEST(NewItem, TheMusicMakesWayForTheJingleUnlessSoundIsOff) {
   EXPECT_EQ(test.audio.count("snd_new_item"_sound), 1);
 }
 
+TEST(NewItem, ItsLevelStartsWithTheMusicUnderTheFightWhenTheJingleIsOverOrNot) {
+  constexpr int jingle_steps = 60;
+  for (const int looked : {jingle_steps / 2, jingle_steps + 30}) {
+    SCOPED_TRACE(looked);
+    TestGame test;
+    test.audio.seconds_of_a_sound = 2;
+    test.audio.loop(music);
+    test.open("ID_3_1");
+    test.step(looked);
+    test.tap(test.the(kinds::id_ileri));
+    ASSERT_EQ(test.scene().name(), "Level_3_1");
+    test.step(30);
+    EXPECT_EQ(test.audio.gain(music), 0.2);
+  }
+}
+
 TEST(NewItem, TheArrowLeadsToTheLevelOrToItsChoiceOfItems) {
   for (const auto& [from, to] : {std::pair{"ID_7_1", "Level_7_1"}, {"ID_8_1", "IS_8_1"}}) {
     TestGame test;

@@ -199,6 +199,15 @@ TEST(HeardGame, StartFadesTheMusicToAFifthOverASecond) {
   EXPECT_NEAR(music.between(level, 1.5, 10), 0.2, 0.02);
 }
 
+TEST(HeardGame, AChaptersFirstLevelPlaysTheMusicAtAFifthAfterItsNewItem) {
+  HeardGame game(4, true);  // The player goes on from the new item before its jingle is over.
+  game.play_into("Level_2_1", 10);
+  const std::size_t level = game.opened_at("Level_2_1");
+  const Signal played = game.heard();
+
+  EXPECT_NEAR(MusicGains(played).between(level, 1.5, 10), 0.2, 0.02);
+}
+
 TEST(HeardGame, NothingIsHeardWithTheSoundOff) {
   HeardGame game(20, false);
   game.play_into("Level_7_2", 10);
