@@ -82,4 +82,8 @@ inline constexpr std::array<Vec2, item_slot_count> item_slots{{{59, 56},
                                                                {927, 56},
                                                                {1050, 56}}};
 
+/// Where the row of item buttons ends, just above the building. A touch in that row is the
+/// buttons' alone: no lamp, trap, mine or pick-up below them takes it.
+inline constexpr double item_row_bottom = 112;
+
 }  // namespace grimbolt

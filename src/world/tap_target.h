@@ -4,6 +4,11 @@
 
 namespace grimbolt {
 
+/// Where a finger can hit a small thing: a box round its mask of at least `least` each way. A box
+/// that would reach into the row of item buttons is moved down out of it, so that it keeps its
+/// size and a touch on a button reaches the button alone.
+Box finger_area(const Box& mask, double least);
+
 /// A small thing in the building that an item lets the player pick: a lamp, a trap or a mine. It
 /// takes taps in a box of at least a fingertip's size, answers a right press as it does a tap, and
 /// wears a marker while an item waits for the pick.
