@@ -5,6 +5,7 @@
 #include <openssl/ec.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
+#include <sys/stat.h>
 
 #include <future>
 #include <mutex>
@@ -252,6 +253,32 @@ TEST_F(WebScores, ASlowServerIsWaitedForAndNotAskedAgainMeanwhile) {
     return shows("Ada");
   }));
   EXPECT_THAT(server.posts(), SizeIs(1));
+}
+
+TEST_F(WebScores, NoStepWaitsForTheCertificatesWhichAreReadOnce) {
+  // Nothing can read a pipe before someone writes into it, and the writer waits for the steps.
+  const std::string bundle = folder.path() / "bundle.pem";
+  ASSERT_EQ(mkfifo(bundle.c_str(), S_IRUSR | S_IWUSR), 0);
+  CurlHttp http_of_slow_disk(device.notices, {.certificates = bundle});
+  std::atomic<bool> stepped = false;
+  std::atomic<bool> writer_waited = false;
+  std::jthread writer([&] {
+    writer_waited = eventually([&] { return stepped.load(); });
+    std::ofstream(bundle) << server.certificate.pem();
+  });
+
+  const RequestId first = http_of_slow_disk.post(server.address, {});
+  for (int done = 0; done < 100; ++done, std::this_thread::sleep_for(1ms)) http_of_slow_disk.poll();
+  stepped = true;
+  const WebReply reply = *await_reply(http_of_slow_disk, device.notices).at(0).as<WebReply>();
+  EXPECT_EQ(reply.request, first);
+  EXPECT_TRUE(reply.completed);
+  writer.join();
+  EXPECT_TRUE(writer_waited) << "a step read the certificates";
+
+  std::filesystem::remove(bundle);
+  http_of_slow_disk.post(server.address, {});
+  EXPECT_TRUE(await_reply(http_of_slow_disk, device.notices).at(0).as<WebReply>()->completed);
 }
 
 TEST_F(WebScores, NothingIsSentToAServerThatNobodyVouchesFor) {
