@@ -4,6 +4,7 @@
 #include <array>
 
 #include "hud/skor.h"
+#include "world/tap_target.h"
 
 namespace grimbolt {
 namespace {
@@ -14,6 +15,9 @@ constexpr std::array<SpriteId, Puan::top_grade> sprites{"spr_puan_1"_sprite, "sp
 constexpr int steps_before_fading = 600;
 constexpr double fade_per_step = 0.03;
 constexpr double fade_in_purse = 0.15;
+
+/// A moving coin is hard to hit, so a finger may land a little beside it.
+constexpr double finger_size = 64;
 
 constexpr double drift_speed = 4;
 constexpr double drift_slowing = 0.003;
@@ -73,6 +77,8 @@ void Puan::on_create() {
   head_for({whole_between(targets.left, targets.right), whole_between(targets.top, targets.bottom)},
            drift_speed);
 }
+
+Box Puan::tap_area() const { return finger_area(box(), finger_size); }
 
 void Puan::on_tap() {
   if (degisken().bittibutton != Outcome::none) return;

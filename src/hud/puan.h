@@ -14,6 +14,9 @@ class Puan final : public LevelEntity {
 
   explicit Puan(int worth) : LevelEntity(own_kind, worth) {}
 
+  /// Wider than its mask, which decides only when it has reached the purse: a finger chases it.
+  Box tap_area() const override;
+
  private:
   void on_create() override;
   void on_tap() override;

@@ -40,6 +40,17 @@ TEST_F(PuanTest, OneTapTakesAWholeHeap) {
   EXPECT_EQ(audio.count("snd_click"_sound), 2);
 }
 
+TEST_F(PuanTest, TakesAFingerThatLandsBesideIt) {
+  for (const Vec2 beside : {Vec2{-31, 0}, {31, 0}, {0, -31}, {0, 31}, {31, 31}}) {
+    const Puan& pick_up = drop(1);
+    step();  // On the move, as it is when a finger goes for it.
+    tap(pick_up.position + beside);
+    step(60);
+    EXPECT_TRUE(all_gone()) << beside.x << ", " << beside.y;
+  }
+  EXPECT_EQ(purse(), 5);
+}
+
 TEST_F(PuanTest, FadesUnpaidIfLeftOrTappedTooLate) {
   drop(1);
   step(632);
