@@ -45,6 +45,25 @@ TEST_F(LocalServicesTest, OnlyAVideoWatchedToItsEndGivesAPotionAndTheGameHoldsSt
   EXPECT_EQ(game.state().globals.iksir, 2);
 }
 
+TEST_F(LocalServicesTest, EveryCardClosesOnAClickOfItsCornerButton) {
+  struct Case {
+    const char* opened_by;
+    Vec2 close_button;
+  };
+  for (const auto& [opened_by, close_button] :
+       {Case{"menu_score", {882, 78}}, Case{"menu_ach", {1122, 66}}}) {
+    SCOPED_TRACE(opened_by);
+    game.open("rm_menu");
+    press(opened_by);
+    ASSERT_NE(local.overlay(), nullptr);
+    step(5);
+    local.step(game, Input::tap(close_button - Vec2{60, 0}));
+    EXPECT_NE(local.overlay(), nullptr);
+    local.step(game, Input::tap(close_button));
+    EXPECT_EQ(local.overlay(), nullptr);
+  }
+}
+
 TEST_F(LocalServicesTest, AnInterstitialNeedsAUnit) {
   game.start();
   step(400);

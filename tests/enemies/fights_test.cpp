@@ -169,11 +169,14 @@ TEST(Fights, ThoseWhoCloseInStopWithinTheKnifesReachAndStrike) {
     Kind kind;
     double starts_at;
     int blow;
+    int closing = 120;  ///< Steps to close in; a dog must be seen before the knife ends it.
   };
-  for (const auto& [kind, starts_at, blow] : {
-           Case{kinds::enemy_zombi, 85, 10}, Case{kinds::enemy_golem, 85, 15},
+  for (const auto& [kind, starts_at, blow, closing] : {
+           Case{kinds::enemy_zombi, 85, 10},
+           Case{kinds::enemy_golem, 85, 15},
            Case{kinds::enemy_mummy, 70, 7},
            Case{kinds::enemy_guard, 54, 12},  // He may be one who does not walk.
+           Case{kinds::enemy_kopek, 85, 5, 25},
        }) {
     for (const int zone : {1, 5}) {
       SCOPED_TRACE(testing::Message() << kind.text() << " in zone " << zone);
@@ -181,7 +184,7 @@ TEST(Fights, ThoseWhoCloseInStopWithinTheKnifesReachAndStrike) {
       arena.provoke(zone, 600);
       Enemy& enemy = arena.place(kind, zone, arena.hero().ahead({starts_at, 0}).x);
       enemy.visible = true;
-      arena.endure(120);
+      arena.endure(closing);
       EXPECT_TRUE(enemy.motion.at_rest());
       EXPECT_TRUE(enemy_in_reach(arena.hero()));
 

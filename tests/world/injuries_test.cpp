@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/screen.h"
 #include "support/test_game.h"
 #include "world/building/oda_kor.h"
 
@@ -22,6 +23,7 @@ TEST(Injuries, AHitIsSplitOverTheArmourThatIsWorn) {
   const std::pair<Bars, Bars> cases[] = {
       {{0, 0, 100}, {0, 0, 88}},     {{50, 0, 100}, {43, 0, 95}}, {{0, 50, 100}, {0, 45, 93}},
       {{50, 50, 100}, {45, 47, 96}}, {{3, 0, 100}, {0, 0, 95}},  // Nothing passes on to the life.
+      {{7, 0, 100}, {0, 0, 95}},  // A vest worn to exactly nothing is lost.
   };
   for (const auto& [before, after] : cases) {
     TestGame run;
@@ -125,6 +127,31 @@ TEST(Injuries, DeathInTheExitStillCompletesTheLevel) {
   run.step(2);
   EXPECT_TRUE(run.scene().exists(kinds::devam));
   EXPECT_FALSE(run.scene().exists(kinds::bitti));
+}
+
+TEST(Injuries, AfterHisDeathTheFightIsOverAndTheLevelRunsOnUnderThePanel) {
+  TestGame run;
+  run.open_level("room = [{ zone = 4, door = 300, far = 700, enemy_zombi_4 = [420] }]",
+                 {.chapter = 20, .stage = 2});
+  run.put_hero(Storey::middle, 280);
+  Degisken& level = run.degisken();
+  ASSERT_TRUE(run.run_until([&] { return level.savas(4); }, 100));
+  level.player_life = 1;
+  ASSERT_TRUE(run.run_until([&] { return run.scene().exists(kinds::bitti); }, 300));
+  ASSERT_TRUE(run.scene().exists(kinds::enemy_zombi));
+  EXPECT_FALSE(level.savas(4));
+
+  // What his shots made the zombie drop can still be taken, the panel over it or not.
+  constexpr Kind pick_up{"puan"};
+  int worth = 0;
+  for (const Entity& dropped : run.scene().all(pick_up)) worth += dropped.number();
+  EXPECT_GT(worth, 0);
+  for (const Entity& dropped : run.scene().all(pick_up)) run.tap(dropped);
+  // The ambush runs on past him and out of the building, where nothing is kept.
+  run.step(800);
+  EXPECT_EQ(Screen(run).text_at({1227, 56}), std::to_string(worth));
+  EXPECT_FALSE(level.savas(4));
+  EXPECT_EQ(run.count(kinds::skeleton_aktif) + run.count(kinds::enemy_skeleton_1), 0);
 }
 
 TEST(Fittings, OneArmedTapActsOnOneLampOrTrap) {

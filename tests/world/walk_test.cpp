@@ -141,18 +141,34 @@ TEST(Walk, ADoorThatOnlyASkeletonPassesFallsShutAgain) {
 }
 
 TEST(Walk, HeStopsInTheDoorwayOnlyWhileTheZoneHasEnemies) {
-  TestGame run;
-  run.open_level(R"(room = [
-    { zone = 1, door = 1100, far = 800 },
-    { zone = 2, door = 800, far = 300, enemy_mummy_2 = [400, 500] },
-  ])");
-  ASSERT_TRUE(run.run_until([&] { return run.hero().state == State::fighting; }));
-  EXPECT_EQ(run.hero().position.x, 811);
-  EXPECT_FALSE(run.degisken().savas(1));
-  EXPECT_TRUE(run.degisken().savas(2));
-  EXPECT_EQ(run.count(kinds::mummy_aktif), 1);
-  for (const Entity& mummy : run.scene().all(kinds::enemy_mummy)) EXPECT_TRUE(mummy.visible);
-  for (const Kapi& door : run.scene().all<Kapi>(kinds::kapi)) EXPECT_TRUE(door.acik);
+  // With walk-and-fire he does not stop at all, not even for the step in which he comes in.
+  struct Case {
+    bool hurried;
+    double comes_in_at;
+    double walked_in_the_fight;
+  };
+  for (const auto& [hurried, comes_in_at, walked_in_the_fight] :
+       {Case{false, 811, 0}, Case{true, 806, 40}}) {
+    SCOPED_TRACE(hurried);
+    TestGame run;
+    run.open_level(R"(room = [
+      { zone = 1, door = 1100, far = 800 },
+      { zone = 2, door = 800, far = 300, enemy_mummy_2 = [400, 500] },
+    ])");
+    run.degisken().yurume_ates = hurried;
+    ASSERT_TRUE(run.run_until([&] { return run.hero().state == State::fighting; }));
+    const double doorway = run.hero().position.x;
+    EXPECT_EQ(doorway, comes_in_at);
+    EXPECT_FALSE(run.degisken().savas(1));
+    EXPECT_TRUE(run.degisken().savas(2));
+    EXPECT_EQ(run.count(kinds::mummy_aktif), 1);
+    for (const Entity& mummy : run.scene().all(kinds::enemy_mummy)) EXPECT_TRUE(mummy.visible);
+    for (const Kapi& door : run.scene().all<Kapi>(kinds::kapi)) EXPECT_TRUE(door.acik);
+
+    run.step(10);
+    EXPECT_EQ(doorway - run.hero().position.x, walked_in_the_fight);
+    EXPECT_TRUE(run.degisken().yurume_ates == hurried);
+  }
 }
 
 TEST(Walk, ReadiedChargesAreThrownBeforeTheDoor) {
