@@ -155,6 +155,20 @@ TEST_F(AudioDeviceTest, WithoutADeviceTheMusicPlaysUnheard) {
   EXPECT_TRUE(audio->is_playing(music));
 }
 
+TEST_F(AudioDeviceTest, AnEffectIsHeldFromTheStartSoAFileSpoiltSinceStillSounds) {
+  constexpr SoundId shot = "snd_shotgun_shot"_sound;
+  const std::vector<ListedSound> sounds = baked_sounds();
+  const std::string file = std::ranges::find(sounds, shot.text(), &ListedSound::name)->files[0];
+  std::filesystem::copy_file(BAKED_ASSETS "/" + file, folder.path() / "shot.wav");
+  folder.write("sounds.txt", std::string(shot.text()) + " 100 shot.wav");
+  audio = open_audio(folder.path());
+
+  folder.write("shot.wav", "spoilt");
+  audio->play(shot, 0);
+  listen(audio->seconds(shot));
+  EXPECT_FLOAT_EQ(peak_of(heard()), peak_of(baked(shot)));
+}
+
 TEST_F(AudioDeviceTest, AMissingOrMalformedSoundIsToldAtTheStart) {
   std::ifstream whole(BAKED_ASSETS "/" + baked_sounds().back().files.front(), std::ios::binary);
   std::string cut(100, '\0');

@@ -63,10 +63,8 @@ class MixerAudio final : public Audio {
     if (!sound) return;
     const SoundLibrary::Sound& set = library_[sound];
     if (set.members.empty()) return;
-    const Samples samples = set.members[roll % set.members.size()].samples();
-    if (!samples) return;
     const std::scoped_lock lock(mutex_);
-    mixer_.start(sound, samples, set.priority);
+    mixer_.start(sound, set.members[roll % set.members.size()], set.priority);
   }
 
   void loop(SoundId music) override {

@@ -32,9 +32,9 @@ std::vector<std::int16_t> load_samples(const std::string& path) {
 }
 
 void add_member(SoundLibrary::Sound& sound, const std::string& path) {
-  sound.members.emplace_back(path);
-  const std::size_t samples = load_samples(path).size();
-  sound.seconds = std::max(sound.seconds, static_cast<double>(samples) / sample_rate);
+  const Samples& member = sound.members.emplace_back(
+      std::make_shared<const std::vector<std::int16_t>>(load_samples(path)));
+  sound.seconds = std::max(sound.seconds, static_cast<double>(member->size()) / sample_rate);
 }
 
 void open_music(SoundLibrary::Sound& sound, const std::string& path) {
@@ -44,17 +44,6 @@ void open_music(SoundLibrary::Sound& sound, const std::string& path) {
 }
 
 }  // namespace
-
-Samples SoundLibrary::Member::samples() const {
-  if (Samples shared = sounding_.lock()) return shared;
-  try {
-    Samples read = std::make_shared<std::vector<std::int16_t>>(load_samples(path_));
-    sounding_ = read;
-    return read;
-  } catch (const AssetError&) {
-    return nullptr;  // A silent shot is better than a lost level.
-  }
-}
 
 SoundLibrary::SoundLibrary(const std::string& assets) : list_(sound_list_in(assets)) {
   for (const ListedSound& listed : read_sound_list(list_)) {

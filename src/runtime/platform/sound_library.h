@@ -12,33 +12,21 @@
 
 namespace grimbolt {
 
-/// Every baked sound, checked and ready to play, the music opened for streaming. It needs
-/// SDL2_mixer's device to be open.
+/// Every baked sound, read and checked at the start and ready to play, the music opened for
+/// streaming. It needs SDL2_mixer's device to be open.
 class SoundLibrary {
  public:
   struct CloseMusic {
     void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
   };
 
-  /// One recording of an effect. It is in memory only while it sounds: all of them together would
-  /// take a tenth of the game's memory, and reading one again takes some microseconds.
-  class Member {
-   public:
-    explicit Member(std::string path) : path_(std::move(path)) {}
-
-    /// Null if the file has been spoilt since the start.
-    Samples samples() const;
-
-   private:
-    std::string path_;
-    mutable Samples::weak_type sounding_;
-  };
-
   /// Either an effect, which has members, or a piece of music.
   struct Sound {
     int priority = 0;
     double seconds = 0;
-    std::vector<Member> members;
+    /// The recordings of an effect, in memory from the start as the art is: a file read in the
+    /// middle of a fight would hold a step up, and one spoilt since the start would be lost.
+    std::vector<Samples> members;
     std::unique_ptr<Mix_Music, CloseMusic> music;
   };
 
