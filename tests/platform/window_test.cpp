@@ -59,10 +59,21 @@ TEST(Pacer, HoldsTheRateButDoesNotRaceAfterAHiccup) {
   EXPECT_EQ(pacer.next_step(resumed + 1ms), resumed + Pacer::period);
 }
 
-TEST(Window, AFilterKeepsEventsFromTheGameAndASignalEndsIt) {
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+/// On SDL's display for nobody, which is 1024 × 768.
+struct WindowTest : testing::Test {
+  WindowTest() { SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE); }
+};
+
+TEST_F(WindowTest, TheFirstWindowFitsTheDisplayInTheShapeOfTheView) {
   Window window("test", BAKED_ASSETS);
-  SDL_Event press = button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20);
+  SDL_Event press = button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 512, 288);
+  SDL_PushEvent(&press);
+  EXPECT_THAT(window.next_input().value().taps, ElementsAre(Vec2{640, 360}));
+}
+
+TEST_F(WindowTest, AFilterKeepsEventsFromTheGameAndASignalEndsIt) {
+  Window window("test", BAKED_ASSETS);
+  SDL_Event press = button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 8, 16);
   const auto take_all = [](const SDL_Event& /*event*/) { return true; };
 
   SDL_PushEvent(&press);

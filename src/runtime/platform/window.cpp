@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <thread>
 
@@ -26,10 +27,23 @@ const char* drivers_with_a_display() {
   return in_session ? "x11,wayland,kmsdrm" : "x11,kmsdrm";
 }
 
+/// The view's size, or less in its shape, in the middle of what the system's panels leave of the
+/// first display: a small screen would show little of a larger window, and hide its close button.
+SDL_Rect first_place() {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(/*displayIndex=*/0, &usable) != 0 || SDL_RectEmpty(&usable)) {
+    usable = {.w = int(view.width()), .h = int(view.height())};
+  }
+  const double scale = std::min({1.0, usable.w / view.width(), usable.h / view.height()});
+  const int width = int(view.width() * scale);
+  const int height = int(view.height() * scale);
+  return {usable.x + (usable.w - width) / 2, usable.y + (usable.h - height) / 2, width, height};
+}
+
 SDL_Window* open_window(const std::string& title) {
-  SDL_Window* window = checked(SDL_CreateWindow(
-      title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(view.width()),
-      int(view.height()), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  const SDL_Rect place = first_place();
+  SDL_Window* window = checked(SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h,
+                                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   SDL_SetWindowMinimumSize(window, least_width, least_height);
   return window;
 }
