@@ -30,7 +30,8 @@ void ItemButton::on_create() {
 }
 
 void ItemButton::on_tap() {
-  if (state_ != State::ready || !degisken().hero_alive()) return;
+  // A second button of the same item may have been bought by another finger in this very step.
+  if (state_ != State::ready || !degisken().hero_alive() || effect_.waits(degisken())) return;
   // Ready though it was, another finger may have emptied the purse in this very step.
   if (!Skor::of(scene()).spend(price())) return;
   play(effect_.sound);
@@ -59,7 +60,8 @@ void ItemButton::cool_down() {
 }
 
 void ItemButton::follow_purse() {
-  state_ = Skor::of(scene()).can_afford(price()) ? State::ready : State::locked;
+  const bool on_sale = Skor::of(scene()).can_afford(price()) && !effect_.waits(degisken());
+  state_ = on_sale ? State::ready : State::locked;
   animation.hold(state_ == State::ready ? ready_frame : locked_frame);
 }
 

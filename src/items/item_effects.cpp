@@ -37,7 +37,8 @@ void fit_helmet(const LevelEntity& button) {
 
 void raise_shield(const LevelEntity& button) { button.scene().spawn<ItemPlayerSwat1>({}); }
 
-void offer_lamps(const LevelEntity& button) { button.degisken().lambatekrar = false; }
+/// The traps take it only while the use lasts, so it does not hold the button back.
+void offer_traps(const LevelEntity& button) { button.degisken().elec_click = true; }
 
 // clang-format off
 constexpr auto effects = std::to_array<ItemEffect>({
@@ -93,22 +94,22 @@ constexpr auto effects = std::to_array<ItemEffect>({
 
     // The building.
     {.item = Item::surunme, .sound = "snd_item_tunnel"_sound, .topic = Topic::crawl,
-     .popup = popups::tunnel, .until_spent = &Degisken::surunme},
+     .popup = popups::tunnel, .until_spent = {&Degisken::surunme}},
     {.item = Item::lambasondurme, .sound = "snd_item_lamba"_sound, .topic = Topic::lamp_off,
-     .popup = popups::lamp, .action = offer_lamps},
+     .popup = popups::lamp, .until_spent = {&Degisken::lambatekrar, false}},
     {.item = Item::kor, .sound = "snd_item_lamba"_sound, .topic = Topic::trap_removal,
-     .popup = popups::trap, .until_spent = &Degisken::kor},
+     .popup = popups::trap, .until_spent = {&Degisken::kor}},
     {.item = Item::elec, .sound = "snd_item_hizliates"_sound, .topic = Topic::trap_activation,
      .popup = popups::trap,
-     .during_use = &Degisken::elec_active, .until_spent = &Degisken::elec_click},
+     .during_use = &Degisken::elec_active, .action = offer_traps},
     {.item = Item::mayin_aktif, .sound = "snd_item_lamba"_sound, .topic = Topic::mine_activation,
-     .popup = popups::mine, .until_spent = &Degisken::mayin_aktif_etme},
+     .popup = popups::mine, .until_spent = {&Degisken::mayin_aktif_etme}},
 
     // Explosives.
     {.item = Item::grenade, .sound = "snd_item_bomb"_sound, .topic = Topic::grenade,
-     .popup = popups::grenade, .until_spent = &Degisken::grenade_durumu},
+     .popup = popups::grenade, .until_spent = {&Degisken::grenade_durumu}},
     {.item = Item::dinamit, .sound = "snd_item_bomb"_sound, .topic = Topic::dynamite,
-     .popup = popups::dynamite, .until_spent = &Degisken::dinamit_durumu},
+     .popup = popups::dynamite, .until_spent = {&Degisken::dinamit_durumu}},
     {.item = Item::bomba, .sound = "snd_item_clock_bomb"_sound, .topic = Topic::clock_bomb,
      .popup = popups::clock, .during_use = &Degisken::bomba},
     {.item = Item::kat_yangin, .sound = "snd_item_fire"_sound, .topic = Topic::floor_fire,
@@ -122,13 +123,17 @@ void ItemEffect::begin(const LevelEntity& button) const {
   Degisken& record = button.degisken();
   if (weapon) record.weapon_item = *weapon;
   if (during_use != nullptr) record.*during_use = true;
-  if (until_spent != nullptr) record.*until_spent = true;
+  if (until_spent.flag != nullptr) record.*until_spent.flag = until_spent.value;
   if (action != nullptr) action(button);
 }
 
 void ItemEffect::end(Degisken& degisken) const {
   if (weapon == degisken.weapon_item) degisken.weapon_item = Weapon::pistol;
   if (during_use != nullptr) degisken.*during_use = false;
+}
+
+bool ItemEffect::waits(const Degisken& degisken) const {
+  return until_spent.flag != nullptr && degisken.*until_spent.flag == until_spent.value;
 }
 
 const ItemEffect& effect_of(Item item) {

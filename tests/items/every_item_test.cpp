@@ -239,6 +239,26 @@ TEST_P(EveryItem, ActsFromItsPurchaseUntilItsEnd) {
   EXPECT_EQ(row->shows_effect(shop), row->outlasts_use) << "after the use";
 }
 
+TEST(EveryItem, ThatWaitsToBeUsedIsNotSoldAgainMeanwhile) {
+  for (const Item item : {Item::grenade, Item::dinamit, Item::surunme, Item::lambasondurme,
+                          Item::kor, Item::mayin_aktif}) {
+    const ItemInfo& info = item_info(item);
+    const auto row = std::ranges::find(cases, item, &Case::item);
+    Shop shop({item}, layout);
+    shop.buy(item);
+    shop.purse().earn(info.price);
+    shop.wait_for(item, Shop::State::cooling);
+    shop.wait(info.cool_down_steps);
+    EXPECT_EQ(shop.button(item).state(), Shop::State::locked) << info.button;
+    shop.tap(shop.button(item));
+    EXPECT_EQ(shop.purse().point(), info.price) << info.button;
+
+    EXPECT_TRUE(row->shows_effect(shop)) << info.button;
+    shop.wait(1);
+    EXPECT_EQ(shop.button(item).state(), Shop::State::ready) << info.button;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Catalogue, EveryItem,
                          testing::ValuesIn(item_catalogue().begin(), item_catalogue().end()),
                          testing::PrintToStringParamName());
