@@ -60,15 +60,21 @@ void ItemButton::cool_down() {
 }
 
 void ItemButton::follow_purse() {
-  const bool on_sale = Skor::of(scene()).can_afford(price()) && !effect_.waits(degisken());
+  const bool on_sale = Skor::of(scene()).can_afford(price()) && degisken().hero_alive() &&
+                       !effect_.waits(degisken());
   state_ = on_sale ? State::ready : State::locked;
   animation.hold(state_ == State::ready ? ready_frame : locked_frame);
 }
 
 void ItemButton::draw(Canvas& canvas) const {
   Pose look = pose();
-  // The first frame of a use is the ready frame, but a purchase has to show at once.
-  if (state_ == State::in_use && look.frame == ready_frame) ++look.frame;
+  // What cannot be bought shows the padlock, whatever the clock of its cycle says.
+  const bool shut = state_ == State::locked || !degisken().hero_alive();
+  if (shut) {
+    look.frame = locked_frame;
+  } else if (state_ == State::in_use && look.frame == ready_frame) {
+    ++look.frame;  // The first frame of a use is the ready frame, but a purchase has to show.
+  }
   canvas.sprite("spr_item_plate"_sprite, look);
   canvas.sprite(info_.icon, {.at = position + icon_offset});
   canvas.sprite(sprite(), look);

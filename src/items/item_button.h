@@ -17,8 +17,8 @@ class ItemButton final : public LevelEntity {
 
   enum class State {
     cooling,  ///< `reload`
-    locked,   ///< The purse is short of the price, the last purchase still waits to be used, or
-              ///< the item is barred.
+    locked,   ///< The purse is short of the price, the last purchase still waits to be used, the
+              ///< hero is dead, or the item is barred.
     ready,    ///< `can_buy`
     in_use,   ///< `using`
   };

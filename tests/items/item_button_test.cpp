@@ -2,6 +2,7 @@
 
 #include "items/item_efekt.h"
 #include "items/shop.h"
+#include "support/screen.h"
 
 namespace grimbolt {
 namespace {
@@ -9,6 +10,14 @@ namespace {
 using State = Shop::State;
 using testing::ElementsAre;
 using testing::Pair;
+
+/// Whether the one button of the shop shows its padlock and a dull price.
+bool looks_locked(const Shop& shop, Item item) {
+  const Screen screen(shop);
+  constexpr int locked_frame = 15;
+  return screen.frame_of("spr_item_general"_sprite) == locked_frame &&
+         screen.colour_of(std::to_string(item_info(item).price)) != colours::white;
+}
 
 TEST(ItemButton, CoolsDownFollowsThePurseAndRunsOut) {
   Shop shop({Item::deagle});
@@ -41,9 +50,12 @@ TEST(ItemButton, SellsOnlyWhenReadyAndToALivingHero) {
   EXPECT_TRUE(sells());
   EXPECT_FALSE(sells()) << "in use";
   shop.wait_for(Item::kask, State::ready);
+  EXPECT_FALSE(looks_locked(shop, Item::kask));
   shop.degisken().player_life = 0;
   EXPECT_FALSE(sells()) << "dead";
   EXPECT_EQ(shop.audio.count("snd_item_kask"_sound), 1);
+  shop.step();
+  EXPECT_TRUE(looks_locked(shop, Item::kask)) << "dead";
 }
 
 TEST(ItemButton, TwoFingersCannotOverdrawThePurse) {
@@ -139,6 +151,7 @@ TEST(WalkAndFire, IsNotSoldDuringTheBossFight) {
   shop.step(3);
   shop.tap(shop.button(Item::yurume_ates));
   EXPECT_EQ(shop.purse().point(), 3);
+  EXPECT_TRUE(looks_locked(shop, Item::yurume_ates));
 
   shop.the(kinds::boss).remove();
   shop.step(3);
