@@ -17,6 +17,9 @@ class Puan final : public LevelEntity {
   /// Wider than its mask, which decides only when it has reached the purse: a finger chases it.
   Box tap_area() const override;
 
+  /// Whether a tap would still send it to the purse: it is neither on its way nor fading.
+  bool awaits_tap() const { return !bas_ && !alarm0_; }
+
  private:
   void on_create() override;
   void on_tap() override;

@@ -6,6 +6,7 @@
 
 #include "app/content.h"
 #include "common/in_parallel.h"
+#include "data/items.h"
 #include "players/player.h"
 
 namespace grimbolt {
@@ -28,6 +29,12 @@ struct Tally {
   long life_at_boss = 0;
   long purse_at_boss = 0;
   long life_at_exit = 0;
+
+  long fight_steps = 0;  ///< In a zone fight, the boss's among them.
+  long idle_steps = 0;   ///< With no fight and no pick-up to tap.
+  int longest_idle = 0;  ///< The longest idle stretch of any run, in steps.
+  long life_lost = 0;    ///< Falls of the life bar; what the armour took is not counted.
+  long life_lost_to_boss = 0;
 };
 
 struct Trials {
@@ -37,6 +44,8 @@ struct Trials {
   int runs = 20;
   std::uint64_t seed = 1;
   int jobs = one_job_to_a_core;
+  /// An item that is never offered on an item-select screen nor placed as a button in a level.
+  Item without = Item::none;
 };
 
 /// Plays the real game without a window, each run from the level's item-select screen, if it has
