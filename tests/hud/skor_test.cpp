@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "support/picture.h"
 #include "support/screen.h"
 
 namespace grimbolt {
@@ -99,6 +100,31 @@ TEST_F(SkorTest, TitlesTheFailedPanelAndGivesNoScore) {
   EXPECT_EQ(score_text(), "");
   EXPECT_EQ(purse_text(), "1");
   EXPECT_THAT(device.achievements.scores, IsEmpty());
+}
+
+/// How many rows of the coin's face the purse's figures fill, as the window shows them.
+int purse_height(int purse) {
+  constexpr Box face{.left = 1202, .top = 20, .right = 1252, .bottom = 95};  // Inside the rim.
+  constexpr double ink = 40;
+  Filmed run;
+  run.open_level("");
+  Skor::of(run.scene()).earn(purse);
+  const Image& shown = run.picture();
+  int rows = 0;
+  for (int y = int(face.top); y < face.bottom; ++y) {
+    for (int x = int(face.left); x < face.right; ++x) {
+      if (patch_of(shown, {1.0 * x, 1.0 * y}, 1).brightness() >= ink) continue;
+      ++rows;
+      break;
+    }
+  }
+  return rows;
+}
+
+TEST(Purse, FromFourFiguresOnIsWrittenSmallerToStayOnItsCoin) {
+  const int three_figures = purse_height(999);
+  EXPECT_GT(three_figures, 15);
+  EXPECT_LT(purse_height(1000), three_figures - 3);
 }
 
 }  // namespace
