@@ -13,6 +13,7 @@
 #include "enemies/armed/shots.h"
 #include "hud/puan.h"
 #include "items/shop.h"
+#include "support/screen.h"
 
 namespace grimbolt {
 
@@ -257,6 +258,24 @@ TEST(EveryItem, ThatWaitsToBeUsedIsNotSoldAgainMeanwhile) {
     shop.wait(1);
     EXPECT_EQ(shop.button(item).state(), Shop::State::ready) << info.button;
   }
+}
+
+TEST(EveryItem, ThatActsOnATrapMarksItOnlyWhileATapWould) {
+  TestGame game;
+  game.globals().items = {Item::elec};
+  game.open("Level_29_1");
+  const ItemInfo& info = item_info(Item::elec);
+  Skor::of(game.scene()).earn(info.price);
+  game.step(info.cool_down_steps);
+  const auto markers = [&] { return Screen(game).count("spr_secme_lamba"_sprite); };
+  ASSERT_EQ(markers(), 0);
+  game.tap(item_slots[0]);
+  EXPECT_EQ(markers(), game.count(kinds::oda_kor));
+  EXPECT_GT(markers(), 0);
+
+  // No trap was tapped, and the use runs out.
+  game.step(info.use_steps + 1);
+  EXPECT_EQ(markers(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, EveryItem,

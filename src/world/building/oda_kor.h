@@ -16,7 +16,10 @@ class OdaKor final : public TapTarget {
   void on_create() override;
   void on_tap() override;
   void on_step() override;
-  bool awaits_tap() const override { return degisken().kor || degisken().elec_click; }
+  /// The electric item's pick is left over when its use ends unused, and then a tap does nothing.
+  bool awaits_tap() const override {
+    return degisken().kor || (degisken().elec_active && degisken().elec_click);
+  }
 
   void spark();
   void vanish();
