@@ -84,6 +84,7 @@ TEST(TalkLines, FollowHisWoundsAndArmour) {
                                                  {uzi, 5, 2},
                                                  {first_lift_dying, 2, 3},
                                                  {second_lift_dying, 12, 2},
+                                                 {electric_floor, 7, 2},
                                                  {electric_floor, 8, 2},
                                                  {mine_blast, 2, 2},
                                                  {sheep_blast, 1, 1}}) {
