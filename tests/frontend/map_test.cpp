@@ -3,6 +3,7 @@
 #include "frontend/map/level_button.h"
 #include "frontend/map/page_arrow.h"
 #include "frontend/scene_names.h"
+#include "support/picture.h"
 #include "support/screen_checks.h"
 
 namespace grimbolt {
@@ -11,7 +12,7 @@ namespace {
 constexpr SoundId click = "snd_click"_sound;
 constexpr SoundId music = "snd_music"_sound;
 
-struct Map : TestGame {
+struct Map : Filmed {
   Map(std::string_view page, int level, int potions = 3) {
     globals().level = level;
     globals().iksir = potions;
@@ -70,6 +71,25 @@ TEST(Map, TheNinthButtonWaitsForTheFingerToLift) {
   std::swap(input.taps, input.releases);
   map.game.step(input);
   EXPECT_EQ(map.start().map, 9);
+}
+
+TEST(Map, ShowsDoneNewestAndLockedLevelsEachInALookOfItsOwn) {
+  Map map("rm_map", 5);
+  const Image& shown = map.picture();
+  const auto body = [&](int level) {
+    constexpr Vec2 clear_of_the_number{-18, -14};
+    return patch_of(shown, map.button(level).position + clear_of_the_number, 5);
+  };
+  const Patch done = body(3);
+  const Patch newest = body(5);
+  const Patch locked = body(7);
+  EXPECT_GT(difference(done, newest), 40);
+  EXPECT_GT(difference(newest, locked), 40);
+  EXPECT_GT(difference(locked, done), 40);
+  EXPECT_LT(difference(done, body(1)), 3);
+  EXPECT_LT(difference(locked, body(9)), 3);
+  // A locked level is the dullest.
+  EXPECT_LT(locked.saturation(), std::min(done.saturation(), newest.saturation()));
 }
 
 TEST(Map, StartOpensTheWayIntoTheLevelAndChargesOnlyWhereNoItemsAreChosen) {

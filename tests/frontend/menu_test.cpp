@@ -2,6 +2,7 @@
 
 #include "frontend/progress/potions.h"
 #include "frontend/progress/save_file.h"
+#include "support/picture.h"
 #include "support/screen.h"
 #include "support/screen_checks.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 
-struct Menu : testing::Test, TestGame {
+struct Menu : testing::Test, Filmed {
   void start_with(std::string_view save) {
     device.storage.write(save_file_name, save);
     game.start();
@@ -81,6 +82,30 @@ TEST_F(Menu, AnOptionTakesEffectAndIsSavedAtOnce) {
 
   for (const char* control : {"menu_en", "menu_gra_off", "menu_blood_off"}) press(control);
   EXPECT_EQ(saved(), Globals{});
+}
+
+TEST_F(Menu, LightsTheChosenOptionsOnButtonsThatLieOverTheBackdrop) {
+  const auto looks = [&](const Image& shown, const char* control) {
+    constexpr Vec2 clear_of_the_label{-80, 16};
+    return patch_of(shown, the(Kind(control)).position + clear_of_the_label, 5);
+  };
+  start_with("");
+  for (const auto& [chosen, other] :
+       {std::pair{"menu_gra_off", "menu_gra_on"}, {"menu_blood_off", "menu_blood_on"}}) {
+    SCOPED_TRACE(chosen);
+    const Image before = picture();
+    press(other);
+    step(5);  // Until it rises from the finger.
+    const Image& after = picture();
+    EXPECT_GT(looks(before, chosen).brightness(), looks(before, other).brightness() + 40);
+    EXPECT_LT(difference(looks(after, other), looks(before, chosen)), 3);
+    EXPECT_LT(difference(looks(after, chosen), looks(before, other)), 3);
+  }
+
+  const Vec2 new_game = the(Kind("menu_new")).position;
+  const Patch button = patch(new_game);
+  the(Kind("menu_new")).visible = false;
+  EXPECT_GT(difference(button, patch(new_game)), 20);
 }
 
 TEST_F(Menu, AToggleIgnoresTapsUntilItRests) {
