@@ -2,6 +2,7 @@
 
 #include "frontend/progress/save_file.h"
 #include "hud/skor.h"
+#include "support/screen_checks.h"
 #include "support/test_game.h"
 
 namespace grimbolt {
@@ -82,6 +83,19 @@ TEST(LevelFailed, ShowsABannerAndGoesBackToTheLevelsOwnPage) {
   EXPECT_EQ(test.scene().name(), "rm_map");
   EXPECT_EQ(test.saved_level(), 24);
   EXPECT_FALSE(test.device.adverts.banner);
+}
+
+TEST(LevelEnd, BothPanelsAreTidyInBothLanguages) {
+  for (const Language language : {Language::english, Language::turkish}) {
+    for (const auto& [outcome, button] :
+         {std::pair{Outcome::complete, kinds::devam}, {Outcome::failed, kinds::bitti}}) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(language) << static_cast<int>(outcome));
+      Ended test(99, 99, outcome, 9999);
+      test.globals().lang = language;
+      test.step(200);  // The score has counted up.
+      expect_tidy_screen(test, {button});
+    }
+  }
 }
 
 TEST(AllCompleted, PlaysOneVideoForNothingAndLeadsToTheMenu) {

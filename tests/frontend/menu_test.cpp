@@ -74,8 +74,8 @@ TEST_F(Menu, AnOptionTakesEffectAndIsSavedAtOnce) {
   start_with("");
   for (const char* control : {"menu_tr", "menu_tr", "menu_gra_on", "menu_blood_on"}) press(control);
   EXPECT_EQ(audio.count("snd_click"_sound), 3);
-  EXPECT_TRUE(Screen(*this).shows("YENI OYUN"));
-  EXPECT_EQ(Screen(*this).colour_of("YUKSEK"), colours::white);
+  EXPECT_TRUE(Screen(*this).shows("YENİ OYUN"));
+  EXPECT_EQ(Screen(*this).colour_of("YÜKSEK"), colours::white);
   EXPECT_NE(Screen(*this).colour_of("ORTA"), colours::white);
   EXPECT_EQ(saved(),
             (Globals{.lang = Language::turkish, .graphics = Graphics::high, .blood = true}));

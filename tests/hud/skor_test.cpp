@@ -94,7 +94,7 @@ TEST_F(SkorTest, TitlesTheFailedPanelAndGivesNoScore) {
   degisken().player_life = 0;
   step(60);
   const Screen screen(*this);
-  EXPECT_EQ(screen.text_at({350, 270}), "BOLUM - 99");
+  EXPECT_EQ(screen.text_at({350, 270}), "BÖLÜM - 99");
   EXPECT_EQ(screen.text_at({350, 335}), "OLMADI!");
   EXPECT_EQ(screen.text_at({350, 450}), "ANLADIM");
   EXPECT_EQ(score_text(), "");

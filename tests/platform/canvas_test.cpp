@@ -132,5 +132,16 @@ TEST(Text, WrapsBetweenWords) {
               testing::ElementsAre("one two", "three", "", "unbreakable-and-long", "end"));
 }
 
+TEST(Text, KnowsWhichLettersAFaceLacks) {
+  const Font spartan(BAKED_ASSETS "/fonts/LeagueSpartan-Black.otf", 20, 1);
+  const Font roboto(BAKED_ASSETS "/fonts/RobotoCondensed-Bold.ttf", 20, 1);
+  for (const Font* font : {&spartan, &roboto}) {
+    EXPECT_TRUE(font->has_every_letter("ÇÖL KARTALI\nKESKİN NİŞAN ığüş"));
+    EXPECT_FALSE(font->has_every_letter("NO\xff"));  // Not UTF-8.
+  }
+  EXPECT_FALSE(spartan.has_every_letter("ΩMEGA"));
+  EXPECT_TRUE(roboto.has_every_letter("ΩMEGA"));
+}
+
 }  // namespace
 }  // namespace grimbolt

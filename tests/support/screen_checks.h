@@ -12,10 +12,15 @@
 
 namespace grimbolt {
 
+/// The game's fonts, to measure with.
+inline DeviceCanvas& fonts() {
+  static Snapshot snapshot(BAKED_ASSETS);
+  return snapshot.canvas();
+}
+
 /// The room that a text takes in the view.
 inline Box box_of(const Screen::Text& text) {
-  static Snapshot fonts(BAKED_ASSETS);
-  const Vec2 size = fonts.canvas().text_size(text.words, text.style);
+  const Vec2 size = fonts().text_size(text.words, text.style);
   const Vec2 to_centre{size.x / 2 * (1 - static_cast<int>(text.style.align)),
                        size.y / 2 * (1 - static_cast<int>(text.style.vertical))};
   return Box::around(text.at + to_centre, size);
@@ -27,7 +32,8 @@ inline bool encloses(const Box& outer, const Box& inner) {
 }
 
 /// The entities of those kinds are in view, large enough for a finger and clear of each other. Each
-/// text is in view, clear of the others, and either wholly on one of those entities or off it.
+/// text is written in letters that its font has, in view, clear of the others, and either wholly on
+/// one of those entities or off it.
 inline void expect_tidy_screen(const TestGame& test, const std::vector<Kind>& controls) {
   constexpr double finger = 56;
   std::vector<Box> areas;
@@ -45,6 +51,7 @@ inline void expect_tidy_screen(const TestGame& test, const std::vector<Kind>& co
   std::vector<Box> written;
   for (const Screen::Text& text : screen.texts()) {
     SCOPED_TRACE(text.words);
+    EXPECT_TRUE(fonts().has_every_letter(text.words, text.style.font));
     const Box box = box_of(text);
     EXPECT_TRUE(encloses(view, box));
     for (const Box& area : areas) EXPECT_TRUE(encloses(area, box) || !area.overlaps(box));

@@ -27,6 +27,10 @@ class DeviceCanvas final : public Canvas {
   void reload();
 
   const Atlas& atlas() const { return *atlas_; }
+  /// Throws an `AssetError` for an unknown font.
+  bool has_every_letter(std::string_view utf8, FontId font) {
+    return typesetter_->font(font).has_every_letter(utf8);
+  }
 
   void sprite(SpriteId sprite, const Pose& pose) override;
   void text(std::string_view utf8, Vec2 at, const TextStyle& style) override;

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "runtime/core/asset_error.h"
+#include "runtime/core/utf8.h"
 
 namespace grimbolt {
 namespace {
@@ -51,6 +53,13 @@ class Font::Face {
 
   int pixels() const { return pixels_; }
 
+  bool has_every_letter(const std::string& text) const {
+    const std::optional<std::u32string> letters = letters_of(text);
+    return letters && std::ranges::all_of(*letters, [&](char32_t letter) {
+             return letter == U'\n' || TTF_GlyphIsProvided32(font_, letter) != 0;
+           });
+  }
+
   int width(const std::string& line) const {
     int width = 0;
     TTF_SizeUTF8(font_, line.c_str(), &width, nullptr);
@@ -80,13 +89,22 @@ class Font::Face {
   /// A letter that rises above the face's ascent, as a dotted capital may, pushes its line down.
   int baseline(const std::string& line) const {
     int baseline = TTF_FontAscent(font_);
-    auto* const letters = reinterpret_cast<Uint32*>(
-        SDL_iconv_string("UTF-32LE", "UTF-8", line.c_str(), line.size() + 1));
-    for (const Uint32* letter = letters; letter != nullptr && *letter != 0; ++letter) {
-      baseline = std::max(baseline, height_of(SDL_SwapLE32(*letter)));
+    for (const char32_t letter : letters_of(line).value_or(U"")) {
+      baseline = std::max(baseline, height_of(letter));
     }
-    SDL_free(letters);
     return baseline;
+  }
+
+  /// Nothing if the text is not well-formed UTF-8.
+  static std::optional<std::u32string> letters_of(std::string_view text) {
+    std::u32string letters;
+    while (!text.empty()) {
+      const std::optional<Utf8Character> letter = front_character(text);
+      if (!letter) return std::nullopt;
+      letters.push_back(letter->code);
+      text.remove_prefix(letter->bytes);
+    }
+    return letters;
   }
 
   int pixels_;
@@ -100,6 +118,10 @@ Font::Font(std::string face_path, double size, double outline)
       ruler_(std::make_unique<Face>(path_, ruler_size)) {}
 
 Font::~Font() = default;
+
+bool Font::has_every_letter(std::string_view text) const {
+  return ruler_->has_every_letter(std::string(text));
+}
 
 double Font::line_height() const { return size_ * line_spacing; }
 

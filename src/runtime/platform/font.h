@@ -25,6 +25,8 @@ class Font {
   Font(std::string face_path, double size, double outline);
   ~Font();
 
+  /// Whether the face has the shape of every letter of the text, so that none is drawn as a box.
+  bool has_every_letter(std::string_view text) const;
   double line_height() const;
   double width(std::string_view line) const;
   /// Breaks at every '\n', and between words where a line would pass a `wrap_width` above 0.
