@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "runtime/graphics/shapes.h"
 #include "runtime/platform/snapshot.h"
@@ -21,11 +20,6 @@ struct Patch {
   double blue = 0;
 
   double brightness() const { return (red + green + blue) / 3; }
-  /// The hue in degrees: red 0, yellow 60, green 120, blue 240.
-  double hue() const {
-    const double turn = std::atan2(std::sqrt(3.0) * (green - blue), 2 * red - green - blue);
-    return std::fmod(turn * 180 / std::numbers::pi + 360, 360);
-  }
   /// How far the colour is from grey, from 0 to 1.
   double saturation() const {
     const double most = std::max({red, green, blue});
