@@ -38,7 +38,8 @@ TEST_F(SaveFileTest, IsCreatedOnTheFirstRun) {
 }
 
 TEST_F(SaveFileTest, KeepsEveryChangeAndTheKeysThatItDoesNotKnow) {
-  storage.write(save_file_name, "; mine\n[Options]\nVolume=7\n[Extra]\nHat=red\n");
+  storage.write(save_file_name,
+                "; mine\n[Options]\nVolume=7\n[Extra]\nHat=red\n\n; last words\n# and more\n");
   for (const Option option : {Option::turkish, Option::high_graphics, Option::blood}) {
     save.set_option(option, true);
   }
@@ -62,7 +63,7 @@ TEST_F(SaveFileTest, KeepsEveryChangeAndTheKeysThatItDoesNotKnow) {
                                  .seconds = 25,
                                  .name = "Çağrı #1"}));
   EXPECT_EQ(save.load(), now);
-  for (const char* kept : {"; mine", "Volume=7", "[Extra]\nHat=red"}) {
+  for (const char* kept : {"; mine", "Volume=7", "[Extra]\nHat=red", "; last words\n# and more"}) {
     EXPECT_THAT(contents(), HasSubstr(kept));
   }
 }
@@ -91,6 +92,11 @@ TEST_F(SaveFileTest, SalvagesWhatIsSoundAndSetsADamagedFileAside) {
       {.file = "[Options]\nBlood=1\0\0\0Level=55\n"s, .loaded = {.blood = true, .level = 55}},
       {.file = "[Tim\nYil=2030\n[Options]\nLevel=55", .loaded = {.level = 55}},
       {.file = "\x89\xFF\x01 [[[ \n\x02"},
+      // A mark of the text's encoding means nothing but at its very start.
+      {.file = "\n\xEF\xBB\xBF=1\n[Options]\nLevel=30", .loaded = {.level = 30}},
+      {.file = "\n \xEF\xBB\xBFHat=1\n[Options]\nLevel=30",
+       .loaded = {.level = 30},
+       .damaged = false},
   };
   for (const auto& [file, loaded, damaged] : cases) {
     SCOPED_TRACE(testing::PrintToString(file));

@@ -7,6 +7,8 @@
 #include "frontend/scene_names.h"
 #include "frontend/web/score_server.h"
 #include "runtime/core/asset_error.h"
+#include "runtime/core/strings.h"
+#include "runtime/services/ini_document.h"
 #include "support/test_game.h"
 
 // Feeds each reader of outside text with damaged copies of a sound one. To go on hunting with other
@@ -28,6 +30,13 @@ constexpr std::array splinters{"\n"sv,         "\r\n"sv,        "\0"sv,
                                "2147483647"sv, "-2147483648"sv, "99999999999999999999"sv,
                                "\xff\xfe"sv,   "\xc3"sv,        "\xef\xbb\xbf"sv,
                                "ğİ"sv,         "<<<"sv};
+
+/// Those that say something: the parser lays out blank ones as it likes.
+std::vector<std::string_view> lines_of(std::string_view text) {
+  std::vector<std::string_view> lines = string_split('\n', text);
+  std::erase(lines, std::string_view());
+  return lines;
+}
 
 class Fuzz : public testing::Test {
  protected:
@@ -88,10 +97,26 @@ TEST_F(Fuzz, AnySaveFileGivesAPlayableMenu) {
     ASSERT_TRUE(globals.iksir >= 0 && globals.iksir <= max_potions);
     ASSERT_TRUE(globals.minutes >= 0 && globals.minutes <= 5 && globals.seconds < 60);
 
-    // What the game writes over it must be read back.
+    // What the game writes over it must be read back, and as sound.
+    run.device.storage.files.erase(std::string(damaged_save_file_name));
     save_file_of(run.game.state()).set_level(77);
     run.open(scene_names::menu);
     ASSERT_EQ(run.globals().level, 77);
+    ASSERT_FALSE(run.device.storage.exists(damaged_save_file_name));
+  }
+}
+
+TEST_F(Fuzz, AnySettingsTextIsWrittenBackSoThatItReadsTheSame) {
+  const std::string sound =
+      "; The player's own\nNote=kept\n\n[Options]\n; of the language\nLanguage=1\nLevel=42\n"
+      "NickName=Çağrı #1\n\n[Time]\nMinutes=3\n; at the end\n";
+  for (int round = 0; round < 20'000; ++round) {
+    const std::string text = damaged(sound);
+    SCOPED_TRACE(testing::PrintToString(text));
+    const std::string written = IniDocument(text).contents();
+    const IniDocument again(written);
+    ASSERT_FALSE(again.has_stray_lines()) << written;
+    ASSERT_EQ(lines_of(again.contents()), lines_of(written));
   }
 }
 

@@ -29,12 +29,25 @@ bool needs_quotes(std::string_view value) {
           spaces.find(value.back()) != std::string_view::npos || is_quoted(value));
 }
 
+/// The line without what precedes its first sign. A byte-order mark means nothing but at the very
+/// start of a text, and elsewhere the parser would take it for part of a name, which, if it came
+/// first in the file, would lose its mark at the next reading.
+std::string_view from_first_sign(std::string_view line) {
+  constexpr std::string_view spaces = " \t";
+  for (;;) {
+    line.remove_prefix(std::min(line.find_first_not_of(spaces), line.size()));
+    if (!line.starts_with(byte_order_mark)) return line;
+    line.remove_prefix(byte_order_mark.size());
+  }
+}
+
+bool is_comment(std::string_view line) { return line.starts_with(';') || line.starts_with('#'); }
+
 /// Such a line is kept from the parser, which would drop it without a word or let it swallow the
 /// next one.
 bool is_stray(std::string_view line) {
-  const std::size_t start = line.find_first_not_of(" \t");
-  if (start == std::string_view::npos) return false;
-  switch (line[start]) {
+  if (line.empty()) return false;
+  switch (line.front()) {
     case ';':
     case '#': return false;
     case '[': return line.find(']') == std::string_view::npos;
@@ -48,18 +61,24 @@ bool is_stray(std::string_view line) {
 struct IniDocument::Parser : CSimpleIniA {};
 
 IniDocument::IniDocument(std::string_view text) : parser_(std::make_unique<Parser>()) {
-  if (text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
   has_stray_lines_ = text.find('\0') != std::string_view::npos;
   std::string lines(text);
   std::ranges::replace_if(
       lines, [](char byte) { return byte == '\0' || byte == '\r'; }, '\n');
 
   std::string sound_lines;
-  for (const std::string_view line : string_split('\n', lines)) {
+  for (std::string_view line : string_split('\n', lines)) {
+    line = from_first_sign(line);
     if (is_stray(line)) {
       has_stray_lines_ = true;
-    } else {
-      sound_lines.append(line).push_back('\n');
+      continue;
+    }
+    sound_lines.append(line).push_back('\n');
+    // The parser keeps a comment with the key or the section that follows it, and drops the last.
+    if (is_comment(line)) {
+      last_comments_.append(line).push_back('\n');
+    } else if (!line.empty()) {
+      last_comments_.clear();
     }
   }
 
@@ -100,7 +119,7 @@ void IniDocument::remove_section(const char* section) { parser_->Delete(section,
 std::string IniDocument::contents() const {
   std::string text;
   parser_->Save(text);
-  return text;
+  return text + last_comments_;
 }
 
 }  // namespace grimbolt

@@ -40,6 +40,7 @@ class IniDocument {
   struct Parser;  // Hidden because it is slow to compile.
 
   std::unique_ptr<Parser> parser_;
+  std::string last_comments_;  ///< Those below every key and section.
   bool has_stray_lines_ = false;
 };
 
