@@ -45,7 +45,7 @@ Temper temper_named(std::string_view name) {
 
 std::unique_ptr<Player> make_player(Temper temper, std::uint64_t seed) {
   if (temper == Temper::idle) return std::make_unique<IdlePlayer>();
-  if (temper == Temper::careful) return std::make_unique<CarefulPlayer>();
+  if (temper == Temper::careful) return std::make_unique<CarefulPlayer>(seed);
   return std::make_unique<MonkeyPlayer>(seed);
 }
 

@@ -1,5 +1,7 @@
 #include "players/careful/careful_player.h"
 
+#include <algorithm>
+
 #include "players/careful/packing.h"
 #include "players/careful/tactics.h"
 #include "players/choosing.h"
@@ -9,25 +11,33 @@
 namespace grimbolt {
 namespace {
 
-constexpr int reaction_steps = 8;
-constexpr int taps_per_second = 3;
-constexpr int steps_between_taps = steps_per_second / taps_per_second;
+constexpr int reaction_steps = 12;
+constexpr double taps_per_second = 2.5;
+constexpr int steps_between_taps = static_cast<int>(steps_per_second / taps_per_second);
 constexpr int steps_between_idle_glances = 4;
 
-std::optional<Vec2> decide(const Scene& scene) {
-  if (scene.exists(kinds::degisken)) return next_tap(Sight::of(scene), reaction_steps);
+}  // namespace
+
+std::optional<Target> CarefulPlayer::decide(const Scene& scene) {
+  if (scene.exists(kinds::degisken)) {
+    Sight sight = Sight::of(scene);
+    sight.life = person_.read_bar(sight.life, full_life);
+    // A second vest shows as a bar of its own colour over the first.
+    sight.vest = sight.vest > one_vest
+                     ? one_vest + person_.read_bar(sight.vest - one_vest, one_vest)
+                     : person_.read_bar(sight.vest, one_vest);
+    return next_tap(sight, reaction_steps);
+  }
   if (!is_item_select(scene)) return std::nullopt;
   const EnemyPanel& panel = scene.first<IsDraw>(kinds::is_draw)->panel();
-  return next_choice(scene, [&](Item item) { return worth_packing(item, panel); });
+  return Target{next_choice(scene, [&](Item item) { return worth_packing(item, panel); })};
 }
-
-}  // namespace
 
 Input CarefulPlayer::act(const Scene& scene) {
   if (--wait_ > 0) return {};
   if (aim_) {
-    wait_ = steps_between_taps - reaction_steps;
-    return Input::tap(*std::exchange(aim_, std::nullopt));
+    wait_ = std::max(steps_between_taps - reaction_steps, 1);
+    return Input::tap(person_.land(*std::exchange(aim_, std::nullopt), reaction_steps));
   }
   aim_ = decide(scene);
   wait_ = aim_ ? reaction_steps : steps_between_idle_glances;

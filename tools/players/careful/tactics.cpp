@@ -107,14 +107,14 @@ class Tactics {
 };
 
 /// The richest pick-up, and of those the oldest; he aims at where it is drifting to.
-std::optional<Vec2> best_pick_up(const Sight& sight, int delay) {
-  std::optional<Vec2> best;
+std::optional<Target> best_pick_up(const Sight& sight, int delay) {
+  std::optional<Target> best;
   int best_worth = 0;
   for (const Sight::PickUp& pick_up : sight.pick_ups) {
     const Vec2 aim = pick_up.at + pick_up.velocity * delay;
     const bool over_buttons = aim.y < hud_bottom;
     if (pick_up.worth <= best_worth || over_buttons || !view.contains(aim)) continue;
-    best = aim;
+    best = Target{.at = pick_up.at, .velocity = pick_up.velocity};
     best_worth = pick_up.worth;
   }
   return best;
@@ -122,9 +122,9 @@ std::optional<Vec2> best_pick_up(const Sight& sight, int delay) {
 
 }  // namespace
 
-std::optional<Vec2> next_tap(const Sight& sight, int delay) {
-  if (sight.lamps_marked && sight.room && sight.room->lamp) return sight.room->lamp;
-  if (const std::optional<Vec2> button = Tactics(sight).purchase()) return button;
+std::optional<Target> next_tap(const Sight& sight, int delay) {
+  if (sight.lamps_marked && sight.room && sight.room->lamp) return Target{*sight.room->lamp};
+  if (const std::optional<Vec2> button = Tactics(sight).purchase()) return Target{*button};
   return best_pick_up(sight, delay);
 }
 
