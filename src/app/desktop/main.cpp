@@ -1,4 +1,5 @@
 #include <SDL_filesystem.h>
+#include <SDL_messagebox.h>
 #include <SDL_stdinc.h>
 #include <fmt/core.h>
 
@@ -49,6 +50,13 @@ void play() {
   game.end();
 }
 
+/// On standard error, and in a box for a player who started the game from a launcher, where
+/// nobody reads standard error. Without a display there is only the first.
+void tell_of(const std::exception& error) {
+  fmt::print(stderr, "{}\n", error.what());
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Grimbolt", error.what(), /*window=*/nullptr);
+}
+
 }  // namespace
 }  // namespace grimbolt
 
@@ -57,7 +65,7 @@ int main() {
     grimbolt::play();
     return 0;
   } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
+    grimbolt::tell_of(error);
     return 1;
   }
 }

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "runtime/platform/touch_events.h"
+#include "runtime/platform/window_icon.h"
 
 namespace grimbolt {
 namespace {
@@ -79,7 +80,9 @@ Window::Window(const std::string& title, const std::string& asset_folder)
       renderer_(checked(SDL_CreateRenderer(window_.get(), /*index=*/-1, /*flags=*/0)),
                 SDL_DestroyRenderer),
       device_(renderer_.get()),
-      canvas_(device_, asset_folder) {}
+      canvas_(device_, asset_folder) {
+  show_icon(window_.get(), renderer_.get(), canvas_);
+}
 
 std::optional<Input> Window::next_input(const EventFilter& filter) {
   std::this_thread::sleep_until(pacer_.next_step(Pacer::Clock::now()));
