@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "runtime/core/strings.h"
 #include "runtime/services/offline_services.h"
 
 namespace grimbolt {
@@ -11,13 +12,39 @@ using namespace std::string_literals;
 using testing::HasSubstr;
 using testing::Not;
 
+/// The sections of a file and the names of its keys, in order.
+std::vector<std::string> names_in(std::string_view text) {
+  std::vector<std::string> names;
+  for (const std::string_view line : string_split('\n', text)) {
+    if (!line.empty()) names.emplace_back(line.substr(0, line.find('=')));
+  }
+  return names;
+}
+
+/// Ends the text with a comment that makes it so long.
+std::string padded(std::string text, std::size_t size) {
+  return text + ";" + std::string(size - text.size() - 2, '.') + "\n";
+}
+
 struct SaveFileTest : testing::Test {
   std::string contents() const { return storage.read(save_file_name).value_or(""); }
+  /// Whole, however long.
+  std::optional<std::string> held(std::string_view name) const {
+    const auto file = storage.files.find(name);
+    return file == storage.files.end() ? std::nullopt : std::optional(file->second);
+  }
   Globals reloaded() {
     Globals fresh;
     SaveFile(storage, fresh).load();
     SaveFile(storage, fresh).load_nickname();
     return fresh;
+  }
+
+  static std::string first_run_file() {
+    MemoryStorage empty;
+    Globals loaded;
+    SaveFile(empty, loaded).load();
+    return *empty.read(save_file_name);
   }
 
   MemoryStorage storage;
@@ -97,17 +124,32 @@ TEST_F(SaveFileTest, SalvagesWhatIsSoundAndSetsADamagedFileAside) {
       {.file = "\n \xEF\xBB\xBFHat=1\n[Options]\nLevel=30",
        .loaded = {.level = 30},
        .damaged = false},
+      // Not text; what the game reads of it is kept, and nothing else.
+      {.file = "[Options]\nLevel=30\nNickName=Ad\xFF"
+               "a\n[Noise]\n\xC3=1\n",
+       .loaded = {.level = 30, .name = "Ada"}},
+      // Too long to be the game's own, however sound: nothing is read from it.
+      {.file = padded("[Options]\nLevel=30\n", 64 * 1024),
+       .loaded = {.level = 30},
+       .damaged = false},
+      {.file = padded("[Options]\nLevel=30\n", 64 * 1024 + 1)},
+      {.file = "[Options]\nLevel=30\n" + std::string(70 * 1024, '=')},
   };
+  std::vector<std::string> known = names_in(first_run_file());
+  known.emplace_back("NickName");
   for (const auto& [file, loaded, damaged] : cases) {
-    SCOPED_TRACE(testing::PrintToString(file));
+    SCOPED_TRACE(testing::PrintToString(file.substr(0, 100)));
     storage.files.clear();
     storage.write(save_file_name, file);
 
     EXPECT_EQ(reloaded(), loaded);
+    if (damaged) {
+      EXPECT_THAT(names_in(contents()), testing::IsSubsetOf(known));
+    }
     // Later saves must leave the copy as it is.
     save.save_potions({.year = 2030});
     EXPECT_EQ(reloaded().level, loaded.level);
-    EXPECT_EQ(storage.read(damaged_save_file_name), damaged ? std::optional(file) : std::nullopt);
+    EXPECT_EQ(held(damaged_save_file_name), damaged ? std::optional(file) : std::nullopt);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -16,6 +17,18 @@ namespace grimbolt {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// The process's resident memory in kilobytes, from the line of its status that begins so.
+long resident_kilobytes(std::string_view line) {
+  std::ifstream status("/proc/self/status");
+  for (std::string text; std::getline(status, text);) {
+    if (text.starts_with(line)) return std::stol(text.substr(line.size()));
+  }
+  return -1;
+}
+
+/// So that the peak of resident memory is where it stands now.
+bool forget_the_peak() { return static_cast<bool>(std::ofstream("/proc/self/clear_refs") << "5"); }
 
 struct FileStorageTest : testing::Test {
   FileStorageTest() { save.set_level(10); }
@@ -94,6 +107,24 @@ TEST_F(FileStorageTest, ALinkPlantedAtTheDraftsNameIsNotWrittenThrough) {
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / save_file_name)));
   // No draft is left behind beside the two.
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
+}
+
+TEST_F(FileStorageTest, AHugeFileIsSetAsideWholeAndNothingOfItIsReadOrKept) {
+  constexpr std::uintmax_t huge = 20 << 20;
+  constexpr long most_grown_kilobytes = 2048;
+  std::ofstream(folder / save_file_name) << "[Options]\nLevel=30\nNickName=Ada\n";
+  fs::resize_file(folder / save_file_name, huge);  // With zeros, which take no room on the disk.
+  const fs::path elsewhere = scratch.path() / "first run";
+  FileStorage fresh(elsewhere);
+  Globals first_run;
+  SaveFile(fresh, first_run).load();
+
+  ASSERT_TRUE(forget_the_peak());
+  const long before = resident_kilobytes("VmRSS:");
+  EXPECT_EQ(on_disk(), first_run);
+  EXPECT_LT(resident_kilobytes("VmHWM:") - before, most_grown_kilobytes);
+  EXPECT_EQ(fs::file_size(folder / damaged_save_file_name), huge);
+  EXPECT_EQ(storage.read(save_file_name), fresh.read(save_file_name));
 }
 
 TEST_F(FileStorageTest, PlayGoesOnInAReadOnlyFolder) {

@@ -5,6 +5,7 @@
 
 #include "data/game_state.h"
 #include "data/nickname.h"
+#include "runtime/core/utf8.h"
 #include "runtime/services/ini_document.h"
 
 namespace grimbolt {
@@ -59,14 +60,16 @@ class OpenFile {
     bool damaged = false;
     if (contents) {
       ini_ = IniDocument(*contents);
-      damaged = ini_.has_stray_lines();
+      damaged = ini_.has_stray_lines() || !is_utf8(*contents);
       for (const NumberKey& key : keys::numbers) damaged |= mend(key);
     } else {
       damaged = storage.exists(save_file_name);
-      for (const NumberKey& key : keys::numbers) set(key, key.initial);
     }
     if (damaged) storage.back_up(save_file_name, damaged_save_file_name);
-    if (damaged || !contents) write();
+    if (damaged || !contents) {
+      keep_only_what_the_game_reads();
+      write();
+    }
   }
 
   int operator[](const NumberKey& key) const {
@@ -75,7 +78,15 @@ class OpenFile {
   void set(const NumberKey& key, int value) { ini_.set(key.key, value); }
   IniDocument& ini() { return ini_; }
 
-  void write() const { storage_.write(save_file_name, ini_.contents()); }
+  void write() {
+    std::string contents = ini_.contents();
+    // Else the next start would call it damaged.
+    if (contents.size() > Storage::most_bytes) {
+      keep_only_what_the_game_reads();
+      contents = ini_.contents();
+    }
+    storage_.write(save_file_name, contents);
+  }
 
  private:
   /// Returns whether the value needed it.
@@ -85,6 +96,16 @@ class OpenFile {
     if (value && *value >= key.least && *value <= key.most) return false;
     set(key, key.capped && value && *value > key.most ? key.most : key.initial);
     return true;
+  }
+
+  /// Whatever else a damaged file holds may be noise, which would be written back at every save. On
+  /// the first run this writes every number with its first value.
+  void keep_only_what_the_game_reads() {
+    IniDocument kept;
+    for (const NumberKey& key : keys::numbers) kept.set(key.key, (*this)[key]);
+    const std::string nickname = as_nickname(ini_.text(keys::nickname).value_or(""));
+    if (!nickname.empty()) kept.set(keys::nickname, nickname);
+    ini_ = std::move(kept);
   }
 
   Storage& storage_;

@@ -22,8 +22,9 @@ bool is_on(const Globals& globals, Option option);
 /// The options, the progress and the potions as they are kept between runs. Every change goes to
 /// the file at once, and leaves the keys that it is not about as they are.
 ///
-/// A file that cannot be read, or holds a value that cannot be right, is set aside under
-/// `damaged_save_file_name`; what is sound in it is kept, and the rest takes its default.
+/// A file that cannot be read, is not UTF-8 text, is too long or holds a value that cannot be right
+/// is set aside whole under `damaged_save_file_name`. The new file keeps only what the game reads of
+/// it, the sound values; the rest take their defaults.
 class SaveFile {
  public:
   SaveFile(Storage& storage, Globals& globals) : storage_(storage), globals_(globals) {}

@@ -87,7 +87,7 @@ std::optional<std::string> FileStorage::read(std::string_view name) const {
 
   std::error_code error;
   const std::uintmax_t size = fs::file_size(folder_ / name, error);
-  if (error) return std::nullopt;
+  if (error || size > most_bytes) return std::nullopt;
   std::string contents(size, '\0');
   std::ifstream file(folder_ / name, std::ios::binary);
   if (!file.read(contents.data(), static_cast<std::streamsize>(size))) return std::nullopt;
@@ -117,7 +117,7 @@ void FileStorage::write(std::string_view name, std::string_view contents) {
 void FileStorage::back_up(std::string_view name, std::string_view backup_name) {
   if (const auto contents = read(name)) return write(backup_name, *contents);
 
-  // What cannot be read cannot be copied, but it can be moved out of harm's way.
+  // What cannot be read, or not at once, cannot be copied, but it can be moved out of harm's way.
   std::error_code error;
   fs::rename(folder_ / name, folder_ / backup_name, error);
   if (error) report(folder_ / backup_name, error);

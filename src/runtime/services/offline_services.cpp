@@ -37,7 +37,7 @@ void OfflineCalendar::set(const DateTime& moment) { epoch_seconds_ = epoch_secon
 
 std::optional<std::string> MemoryStorage::read(std::string_view name) const {
   const auto file = files.find(name);
-  if (file == files.end()) return std::nullopt;
+  if (file == files.end() || file->second.size() > most_bytes) return std::nullopt;
   return file->second;
 }
 
@@ -46,7 +46,9 @@ void MemoryStorage::write(std::string_view name, std::string_view contents) {
 }
 
 void MemoryStorage::back_up(std::string_view name, std::string_view backup_name) {
-  if (const auto contents = read(name)) write(backup_name, *contents);
+  if (const auto file = files.find(name); file != files.end()) {
+    files[std::string(backup_name)] = file->second;
+  }
 }
 
 }  // namespace grimbolt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,10 +11,15 @@ namespace grimbolt {
 /// error and play goes on.
 class Storage {
  public:
+  /// Far more than the game ever writes. A longer file has been damaged by something else, and may
+  /// be longer than the memory could hold.
+  static constexpr std::size_t most_bytes = 64 * 1024;
+
   virtual ~Storage() = default;
 
   virtual bool exists(std::string_view name) const = 0;
-  /// Nothing if the file is missing or cannot be read.
+  /// Nothing if the file is missing, cannot be read or is longer than `most_bytes`, in which case
+  /// none of it is read.
   virtual std::optional<std::string> read(std::string_view name) const = 0;
   /// All or nothing: whenever the game is cut off, the old contents or the new ones are there.
   virtual void write(std::string_view name, std::string_view contents) = 0;
