@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <map>
 #include <set>
 
 #include "data/ambushes.h"
@@ -13,6 +15,12 @@ using Names = std::set<std::string_view>;
 
 constexpr int first_chapter_with_mines = 14;
 constexpr int first_chapter_with_traps = 24;
+
+// How full and how varied the campaign is.
+constexpr int least_fight_rooms = 6;
+constexpr int full_level_rooms = 7;
+constexpr double share_of_full_levels = 2.0 / 3;
+constexpr int most_levels_on_one_set_of_zones = 8;
 
 // clang-format off
 const std::set<LevelId> middle_tunnel_only{
@@ -41,6 +49,31 @@ Names kinds_in(LevelId level) {
     if (skeletons_in_ambush(level, room.zone) > 0) names.insert(kinds::enemy_skeleton_1.text());
   }
   return names;
+}
+
+bool holds_a_fight(const Room& room) {
+  return room.zone != boss_zone && std::ranges::any_of(room.enemies, [](const Placement& enemy) {
+           return enemy.kind() != kinds::enemy_drone;
+         });
+}
+
+/// How many enemies each room that holds a fight waits with, drones aside.
+std::map<int, int> crowds_of(const LevelLayout& layout) {
+  std::map<int, int> crowds;
+  for (const Room& room : layout.rooms) {
+    if (!holds_a_fight(room)) continue;
+    crowds[room.zone] = static_cast<int>(std::ranges::count_if(
+        room.enemies, [](const Placement& enemy) { return enemy.kind() != kinds::enemy_drone; }));
+  }
+  return crowds;
+}
+
+/// The comment that opens a level's file: its idea, after a title and a colon.
+std::string idea_of(LevelId level) {
+  std::ifstream file(std::string(BAKED_ASSETS) + "/scenes/levels/" + level.scene_name() + ".toml");
+  std::string line;
+  std::getline(file, line);
+  return line.starts_with("# ") ? line.substr(2) : "";
 }
 
 /// Runs the check on each level, so that a failure names it.
@@ -79,6 +112,41 @@ TEST(Levels, HaveFightsOnEveryFloorAndAPlanOfTheirOwn) {
     EXPECT_GE(plan.size(), 4);
     EXPECT_TRUE(plans.insert(plan).second);
   });
+}
+
+TEST(Levels, AreFullOfFights) {
+  int full_levels = 0;
+  for_each_level([&](LevelId /*level*/, const LevelLayout& layout) {
+    const auto rooms = std::ssize(crowds_of(layout));
+    EXPECT_GE(rooms, least_fight_rooms);
+    if (rooms >= full_level_rooms) ++full_levels;
+  });
+  EXPECT_GE(full_levels, share_of_full_levels * std::ssize(all_levels));
+}
+
+TEST(Levels, SpreadTheirFightsOverManySetsOfZones) {
+  std::map<std::set<int>, std::vector<std::string>> levels_by_zones;
+  for_each_level([&](LevelId level, const LevelLayout& layout) {
+    std::set<int> zones;
+    for (const auto& [zone, crowd] : crowds_of(layout)) zones.insert(zone);
+    levels_by_zones[zones].push_back(level.scene_name());
+  });
+  for (const auto& [zones, levels] : levels_by_zones) {
+    EXPECT_LE(levels.size(), most_levels_on_one_set_of_zones) << testing::PrintToString(levels);
+  }
+}
+
+TEST(Levels, HaveATitleAndAnIdeaOfTheirOwn) {
+  std::set<std::string> ideas;
+  std::set<std::string> titles;
+  for (const LevelId level : all_levels) {
+    SCOPED_TRACE(level.scene_name());
+    const std::string idea = idea_of(level);
+    const auto colon = idea.find(':');
+    ASSERT_NE(colon, std::string::npos) << "the idea opens with a title and a colon";
+    EXPECT_TRUE(titles.insert(idea.substr(0, colon)).second) << idea;
+    EXPECT_TRUE(ideas.insert(idea.substr(colon + 1)).second) << idea;
+  }
 }
 
 TEST(Levels, HaveTunnelsAndHazardsOnlyWhereTheyAreDue) {
