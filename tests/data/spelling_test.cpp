@@ -12,20 +12,22 @@
 #include "support/spoken_lines.h"
 
 // Turkish has letters that plain Latin lacks. A text typed without them still reads, so the fault
-// shows only beside a text that has them: the same word spelt two ways on one screen.
+// shows only beside a text that has them: the same word spelt two ways on one screen. A mark
+// squeezed between two words is a slip of the same kind, in either language.
 
 namespace grimbolt {
 namespace {
 
-/// Every Turkish text of the screens, and every Turkish talk line.
-std::vector<std::string> turkish_texts() {
+/// Every text of the screens in that language, and every talk line.
+std::vector<std::string> texts_in(Language language) {
   const std::string folder = BAKED_ASSETS "/texts/";
+  const char* const code = language == Language::turkish ? "tr" : "en";
   std::vector<std::string> texts;
   for (const std::string& path : files_below(folder, ".toml")) {
     if (path.find('/', folder.size()) != std::string::npos) continue;  // The talk, read below.
-    for (const auto& [key, forms] : Node::load(path).entries()) texts.push_back(forms["tr"].text());
+    for (const auto& [key, forms] : Node::load(path).entries()) texts.push_back(forms[code].text());
   }
-  for (const SpokenLine& spoken : every_spoken_line(Language::turkish)) {
+  for (const SpokenLine& spoken : every_spoken_line(language)) {
     if (spoken.line != nullptr) texts.push_back(spoken.line->text);
   }
   return texts;
@@ -102,7 +104,7 @@ const std::set<std::set<std::string>> true_pairs{
 
 TEST(TurkishTexts, SpellEachWordOneWay) {
   std::map<std::u32string, std::set<std::string>> spellings;
-  for (const std::string& text : turkish_texts()) {
+  for (const std::string& text : texts_in(Language::turkish)) {
     for (const std::u32string& word : words_of(text)) {
       std::u32string plain = word;
       std::ranges::transform(plain, plain.begin(), plain_letter);
@@ -113,6 +115,25 @@ TEST(TurkishTexts, SpellEachWordOneWay) {
     if (words.size() > 1 && !true_pairs.contains(words)) {
       ADD_FAILURE() << "spelt " << words.size() << " ways: " << *words.begin() << ", "
                     << *words.rbegin();
+    }
+  }
+}
+
+// "al,lambaya" and "VARDIR.RASTGELE" read as carelessness in either language.
+TEST(Texts, LeaveASpaceAfterEachMarkBetweenWords) {
+  constexpr std::u32string_view marks = U",.;:!?";
+  for (const Language language : {Language::english, Language::turkish}) {
+    for (const std::string& text : texts_in(language)) {
+      std::u32string letters;
+      for (std::string_view rest = text; const auto letter = front_character(rest);) {
+        rest.remove_prefix(letter->bytes);
+        letters.push_back(letter->code);
+      }
+      for (std::size_t at = 1; at + 1 < letters.size(); ++at) {
+        const bool squeezed = marks.find(letters[at]) != std::u32string_view::npos &&
+                              is_letter(letters[at - 1]) && is_letter(letters[at + 1]);
+        EXPECT_FALSE(squeezed) << text;
+      }
     }
   }
 }
