@@ -67,6 +67,10 @@ TEST_F(FileStorageTest, KillsWhileSavingLeaveTheOldFileOrTheNewOne) {
     waitpid(saver, nullptr, 0);
     ASSERT_THAT(storage.read(save_file_name), testing::AnyOf(old_file, new_file));
   }
+
+  // The next run clears away the drafts that the kills left.
+  const FileStorage next_run(folder);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
 TEST_F(FileStorageTest, AFullDiskIsReportedAndProgressIsSavedOnceThereIsRoom) {

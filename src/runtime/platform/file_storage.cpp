@@ -36,11 +36,23 @@ class Descriptor {
   int number_;
 };
 
+/// A draft's name is the file's with this after it, and six letters that make it unique.
+constexpr std::string_view draft_mark = ".draft-";
+constexpr std::string_view unique_letters = "XXXXXX";
+
+bool is_draft(const fs::path& path) {
+  const std::string name = path.filename().string();
+  const std::size_t mark = name.rfind(draft_mark);
+  return mark != std::string::npos &&
+         name.size() == mark + draft_mark.size() + unique_letters.size();
+}
+
 /// Creates a new file beside `path`, under a name of its own, and returns its name once the
 /// contents are on the disk. Whatever another program has put beside the file, a link above all,
 /// is neither opened nor replaced.
 fs::path write_draft(const fs::path& path, std::string_view contents) {
-  std::string name = path.string() + ".draft-XXXXXX";
+  std::string name = path.string();
+  name.append(draft_mark).append(unique_letters);
   // The name is unique, and the file is created by this call or not at all.
   const Descriptor file(mkostemp(name.data(), O_CLOEXEC | O_NOFOLLOW));
   require(file.number() >= 0);
@@ -76,6 +88,13 @@ void report(const fs::path& path, const std::error_code& error) {
 }
 
 }  // namespace
+
+FileStorage::FileStorage(fs::path folder) : folder_(std::move(folder)) {
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder_, error)) {
+    if (is_draft(entry.path())) fs::remove(entry.path(), error);
+  }
+}
 
 bool FileStorage::exists(std::string_view name) const {
   std::error_code ignored;

@@ -13,7 +13,8 @@ namespace grimbolt {
 /// folder costs the player nothing until the game ends.
 class FileStorage final : public Storage {
  public:
-  explicit FileStorage(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  /// Clears away the drafts that an earlier run was cut off in the middle of.
+  explicit FileStorage(std::filesystem::path folder);
 
   bool exists(std::string_view name) const override;
   std::optional<std::string> read(std::string_view name) const override;
