@@ -100,6 +100,25 @@ TEST_F(LocalServicesTest, StaleRanksLeaveNoScoreTwice) {
   EXPECT_THAT(next_run.best_scores(board), testing::ElementsAre(950, 800, 600, 500));
 }
 
+TEST_F(LocalServicesTest, ADamagedRecordIsSetAsideAndOnlyWhatTheGameReadsOfItIsKept) {
+  const std::string& board = content().settings.leaderboard;
+  const std::string& uzi = content().settings.achievement_ids.at("boss_uzi");
+  const std::string damaged = "[Achievements]\n" + uzi + "=1\nnoise=1\n\xFF\xFE\n[" + board +
+                              "]\n1=70\n[Junk]\nkey=value\n";
+  device.storage.write("achievements.ini", damaged);
+  OverlaySlot overlay;
+  LocalAchievements record(device.storage, content().settings, overlay);
+  record.post_score(board, 50);
+
+  const LocalAchievements next_run(device.storage, content().settings, overlay);
+  EXPECT_TRUE(next_run.earned(uzi));
+  EXPECT_THAT(next_run.best_scores(board), testing::ElementsAre(70, 50));
+  EXPECT_EQ(device.storage.files.at("achievements.ini.bad"), damaged);
+  for (const char* noise : {"noise", "Junk", "key"}) {
+    EXPECT_THAT(*device.storage.read("achievements.ini"), testing::Not(testing::HasSubstr(noise)));
+  }
+}
+
 TEST_F(LocalServicesTest, EveryAchievementHasItsOwnIdentifierAndAName) {
   std::set<std::string> ids;
   for (const std::string& key : achievement_keys()) {

@@ -6,6 +6,7 @@
 #include "app/local_services/achievement_cards.h"
 #include "data/achievements.h"
 #include "data/settings.h"
+#include "runtime/core/utf8.h"
 #include "runtime/services/storage.h"
 
 namespace grimbolt {
@@ -24,9 +25,20 @@ LocalAchievements::LocalAchievements(Storage& storage, const Settings& settings,
     : storage_(storage), settings_(settings), overlay_(overlay) {
   const std::optional<std::string> contents = storage.read(file_name);
   if (contents) record_ = IniDocument(*contents);
-  if (contents ? record_.has_stray_lines() : storage.exists(file_name)) {
+  if (contents ? record_.has_stray_lines() || !is_utf8(*contents) : storage.exists(file_name)) {
     storage.back_up(file_name, damaged_file_name);
+    keep_only_what_the_game_reads();
   }
+}
+
+void LocalAchievements::keep_only_what_the_game_reads() {
+  const std::vector<int> scores = best_scores(settings_.leaderboard);
+  IniDocument kept;
+  for (const auto& [key, id] : settings_.achievement_ids) {
+    if (earned(id)) kept.set({earned_section, id.c_str()}, 1);
+  }
+  record_ = std::move(kept);
+  write_ranks(settings_.leaderboard, scores);
 }
 
 bool LocalAchievements::earned(const std::string& id) const {
@@ -60,12 +72,18 @@ void LocalAchievements::post_score(std::string_view leaderboard, int score) {
   std::ranges::sort(scores, std::greater{});
   if (std::ssize(scores) > leaderboard_length) scores.pop_back();
 
-  // Every rank is written afresh, so none that the list no longer reaches is left over.
-  record_.remove_section(section.c_str());
-  int rank = 0;
-  for (const int kept : scores)
-    record_.set({section.c_str(), std::to_string(++rank).c_str()}, kept);
+  write_ranks(section, scores);
   write();
+}
+
+void LocalAchievements::write_ranks(const std::string& leaderboard,
+                                    const std::vector<int>& scores) {
+  // Every rank is written afresh, so none that the list no longer reaches is left over.
+  record_.remove_section(leaderboard.c_str());
+  int rank = 0;
+  for (const int kept : scores) {
+    record_.set({leaderboard.c_str(), std::to_string(++rank).c_str()}, kept);
+  }
 }
 
 void LocalAchievements::show_achievements() {

@@ -29,6 +29,9 @@ class LocalAchievements final : public AchievementService {
   std::vector<int> best_scores(const std::string& leaderboard) const;
 
  private:
+  /// Whatever else a damaged file holds may be noise, which would be written back at every post.
+  void keep_only_what_the_game_reads();
+  void write_ranks(const std::string& leaderboard, const std::vector<int>& scores);
   void write() const;
 
   Storage& storage_;
