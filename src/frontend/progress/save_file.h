@@ -23,8 +23,8 @@ bool is_on(const Globals& globals, Option option);
 /// the file at once, and leaves the keys that it is not about as they are.
 ///
 /// A file that cannot be read, is not UTF-8 text, is too long or holds a value that cannot be right
-/// is set aside whole under `damaged_save_file_name`. The new file keeps only what the game reads of
-/// it, the sound values; the rest take their defaults.
+/// is set aside whole under `damaged_save_file_name`. The new file keeps only what the game reads
+/// of it, the sound values; the rest take their defaults.
 class SaveFile {
  public:
   SaveFile(Storage& storage, Globals& globals) : storage_(storage), globals_(globals) {}
