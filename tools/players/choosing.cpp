@@ -1,5 +1,7 @@
 #include "players/choosing.h"
 
+#include <algorithm>
+
 #include "select/is_var.h"
 #include "select/item_tiles.h"
 #include "select/select_kinds.h"
@@ -7,6 +9,24 @@
 namespace grimbolt {
 
 bool is_item_select(const Scene& scene) { return scene.exists(kinds::is_var); }
+
+std::vector<Item> packed_offers(const Scene& scene) {
+  std::vector<Item> packed;
+  for (const Offer& offer : scene.all<Offer>(kinds::offer)) {
+    if (offer.taken()) packed.push_back(offer.item());
+  }
+  return packed;
+}
+
+Item newest_offer(const Scene& scene) {
+  const auto catalogue = item_catalogue();
+  const auto place = [&](Item item) { return std::ranges::find(catalogue, item, &ItemInfo::item); };
+  Item newest = Item::none;
+  for (const Offer& offer : scene.all<Offer>(kinds::offer)) {
+    if (newest == Item::none || place(offer.item()) > place(newest)) newest = offer.item();
+  }
+  return newest;
+}
 
 Vec2 next_choice(const Scene& scene, const std::function<double(Item)>& liking) {
   if (scene.first<IsVar>(kinds::is_var)->doldu()) return scene.first(kinds::is_ready)->position;

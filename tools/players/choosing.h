@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "data/items.h"
 #include "runtime/scene/scene.h"
@@ -8,6 +9,12 @@
 namespace grimbolt {
 
 bool is_item_select(const Scene& scene);
+
+/// The offers that are in the slots already.
+std::vector<Item> packed_offers(const Scene& scene);
+
+/// The offer that the game brought in last, which the grid shows last.
+Item newest_offer(const Scene& scene);
 
 /// Where to tap next on an item-select screen: on the free offer that is liked best (the first of
 /// equals), or on READY once the slots are full.

@@ -7,8 +7,9 @@
 
 namespace grimbolt {
 
-/// A good human. He knows only what the screen shows, a tap lands twelve steps after the glance
-/// that decided it, and he makes at most two and a half a second. One policy serves all levels.
+/// A good human. He knows only what the screen shows, a tap lands twelve steps or more after the
+/// glance that decided it, and he makes at most two and a half a second. One policy serves all
+/// levels.
 class CarefulPlayer final : public Player {
  public:
   explicit CarefulPlayer(std::uint64_t seed) : person_(seed) {}
@@ -20,7 +21,8 @@ class CarefulPlayer final : public Player {
 
   Person person_;
   std::optional<Target> aim_;
-  int wait_ = 0;  ///< Steps until the tap lands or, without one, until his next glance.
+  int wait_ = 0;      ///< Steps until the tap lands or, without one, until his next glance.
+  int reaction_ = 0;  ///< How long the tap that he has decided on takes him.
 };
 
 }  // namespace grimbolt

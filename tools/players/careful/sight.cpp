@@ -10,28 +10,38 @@
 namespace grimbolt {
 namespace {
 
-/// What he has learnt about how much each kind can take.
+/// What he has learnt about each kind: how much it can take, and how it hurts.
 struct Known {
   Kind kind;
   double strength;
+  bool rushes = false;
+  bool shoots = false;
 };
 
+constexpr double many_hits = 1000;
+
 constexpr auto known_enemies = std::to_array<Known>({
-    {.kind = kinds::enemy_body, .strength = 100},
-    {.kind = kinds::enemy_kopek, .strength = 100},
-    {.kind = kinds::enemy_sheep, .strength = 100},
-    {.kind = kinds::enemy_zombi, .strength = 1000},
-    {.kind = kinds::enemy_mummy, .strength = 1000},
-    {.kind = kinds::enemy_guard, .strength = 1500},
-    {.kind = kinds::enemy_golem, .strength = 4000},
-    {.kind = kinds::boss, .strength = 2500},
+    {.kind = kinds::enemy_body, .strength = 100, .shoots = true},
+    {.kind = kinds::enemy_kopek, .strength = 100, .rushes = true},
+    {.kind = kinds::enemy_sheep, .strength = 100, .rushes = true},
+    {.kind = kinds::enemy_zombi, .strength = 1000, .rushes = true},
+    {.kind = kinds::enemy_mummy, .strength = 1000, .shoots = true},
+    {.kind = kinds::enemy_guard, .strength = 1500, .shoots = true},
+    {.kind = kinds::enemy_golem, .strength = 4000, .shoots = true},
+    {.kind = kinds::boss, .strength = 2500, .shoots = true},
 });
+
+// The tunnel's hatches, which he sees in the walkway.
+constexpr Kind entry_hatch{"tunel_kapak"};
+constexpr Kind exit_hatch{"tunel_kapak_cikis"};
 
 constexpr double far_away = std::numeric_limits<double>::infinity();
 /// He stands a little short of a door while he fights, and an enemy may come a little past it.
 constexpr double doorway = 20;
 /// A pick-up that moves faster than this is on its way to the purse.
 constexpr double fastest_drift = 5;
+/// A clock bomb's countdown hangs this near over the enemy that carries it.
+constexpr double marker_reach = 10;
 
 /// The hero's floor, measured from him the way he walks.
 class Floor {
@@ -40,15 +50,13 @@ class Floor {
 
   std::optional<Sight::Room> next_room() const {
     double nearest = far_away;
-    for (const Known& known : known_enemies) {
-      each_ahead(known.kind,
-                 [&](const Entity& /*entity*/, double way) { nearest = std::min(nearest, way); });
-    }
+    each_enemy(-doorway, far_away,
+               [&](const Known&, const Entity&, double way) { nearest = std::min(nearest, way); });
     if (nearest == far_away) return std::nullopt;
 
     double door = 0;
     double end = far_away;
-    each_ahead(kinds::kapi_kolon, [&](const Entity& /*entity*/, double way) {
+    each_ahead(kinds::kapi_kolon, [&](const Entity& /*post*/, double way) {
       if (way < nearest || way < doorway) {
         door = std::max(door, way);
       } else {
@@ -56,6 +64,23 @@ class Floor {
       }
     });
     return room_between(door, end);
+  }
+
+  std::optional<Sight::Ahead> nearest(Kind kind) const {
+    std::optional<Sight::Ahead> found;
+    each_ahead(kind, [&](const Entity& thing, double way) {
+      if (way > 0 && (!found || way < found->distance))
+        found = Sight::Ahead{thing.tap_area().centre(), way};
+    });
+    return found;
+  }
+
+  /// The strength of the enemies from that far ahead to that far.
+  double strength_between(double from, double to) const {
+    double strength = 0;
+    each_enemy(from, to,
+               [&](const Known& known, const Entity&, double) { strength += known.strength; });
+    return strength;
   }
 
   double way_to_boss() const {
@@ -80,17 +105,49 @@ class Floor {
     }
   }
 
-  Sight::Room room_between(double door, double end) const {
-    Sight::Room room{.distance = door, .strength = 0};
+  template <class Visit>
+  void each_enemy(double from, double to, Visit visit) const {
     for (const Known& known : known_enemies) {
-      each_ahead(known.kind, [&](const Entity& /*entity*/, double way) {
-        if (way > end) return;
-        room.strength += known.strength;
-        room.has_boss |= known.kind == kinds::boss;
+      each_ahead(known.kind, [&](const Entity& enemy, double way) {
+        if (way >= from && way <= to) visit(known, enemy, way);
       });
     }
+  }
+
+  bool carries_bomb(const Entity& enemy) const {
+    return std::ranges::any_of(scene_.all(kinds::geri_sayim), [&](const Entity& marker) {
+      return std::abs(marker.position.x - enemy.position.x) < marker_reach &&
+             marker.position.y < enemy.position.y;
+    });
+  }
+
+  Sight::Room room_between(double door, double end) const {
+    Sight::Room room{.distance = door, .length = end - door, .strength = 0};
+    std::vector<std::pair<double, Target>> foes;
+    each_enemy(-doorway, end, [&](const Known& known, const Entity& enemy, double /*way*/) {
+      room.strength += known.strength;
+      ++room.enemies;
+      room.rushers += known.rushes ? 1 : 0;
+      room.shooters += known.shoots ? 1 : 0;
+      room.tough += known.strength >= many_hits ? 1 : 0;
+      room.has_boss |= known.kind == kinds::boss;
+      if (!carries_bomb(enemy)) {
+        foes.emplace_back(known.strength,
+                          Target{enemy.tap_area().centre(), enemy.motion.velocity()});
+      }
+    });
+    std::ranges::stable_sort(foes, std::greater{}, &std::pair<double, Target>::first);
+    for (const auto& [strength, foe] : foes) room.foes.push_back(foe);
+
+    const auto within = [&](double way) { return way >= door && way <= end; };
     each_ahead(kinds::lamba, [&](const Entity& lamp, double way) {
-      if (way >= door && way <= end) room.lamp = lamp.position;
+      if (within(way)) room.lamp = lamp.position;
+    });
+    each_ahead(kinds::oda_kor, [&](const Entity& trap, double way) {
+      if (within(way)) room.trap = trap.tap_area().centre();
+    });
+    each_ahead(kinds::mayin, [&](const Entity& mine, double way) {
+      if (within(way)) room.mine = mine.tap_area().centre();
     });
     return room;
   }
@@ -111,8 +168,21 @@ Sight Sight::of(const Scene& scene) {
               .has_bought_weapon = level.weapon_item != Weapon::pistol,
               .purse = Skor::of(scene).point(),
               .lamps_marked = !level.lambatekrar,
+              .mines_marked = level.mayin_aktif_etme,
+              .traps_marked = level.kor || (level.elec_active && level.elec_click),
               .way_to_boss = floor.way_to_boss()};
-  if (is_walking_y(level.playery)) sight.room = floor.next_room();
+  if (is_walking_y(level.playery)) {
+    sight.room = floor.next_room();
+    sight.trap = floor.nearest(kinds::oda_kor);
+    sight.mine = floor.nearest(kinds::mayin);
+    sight.tunnel = floor.nearest(entry_hatch);
+    if (sight.tunnel) {
+      const std::optional<Ahead> exit = floor.nearest(exit_hatch);
+      sight.under_tunnel =
+          floor.strength_between(sight.tunnel->distance, exit ? exit->distance : far_away);
+    }
+    sight.on_floor = floor.strength_between(-doorway, far_away);
+  }
   for (const ItemButton& button : scene.all<ItemButton>(ItemButton::own_kind)) {
     sight.buttons.push_back({button.item(), button.price(), button.state(), button.position});
   }

@@ -1,0 +1,32 @@
+#include "players/careful/rules/shopper.h"
+
+// Charges hurt everyone near where they burst. A grenade or a stick of dynamite is thrown at the
+// next door, or at once in a fight, so he buys it as he reaches a full room. The floor fire burns
+// along his whole floor, so it pays while a fight holds its enemies there. The clock bomb wants a
+// tap on each enemy, so it is for a few tough ones who stand and fight.
+
+namespace grimbolt {
+namespace {
+
+using enum Item;
+
+/// So many in one room are worth a charge.
+constexpr int bunch = 3;
+constexpr int tough_bunch = 2;
+/// He stands this near the door while he fights the room.
+constexpr double in_the_fight = 20;
+
+}  // namespace
+
+void bring_charges(Shopper& shop) {
+  const Sight& sight = shop.sight;
+  if (!sight.at_door(arm_within)) return;
+  const Sight::Room& room = *sight.room;
+  if (room.enemies >= bunch && room.strength >= busy_room) shop.want_extra(grenade);
+  if (room.strength >= hard_room) shop.want_extra(dinamit);
+  if (!sight.at_door(in_the_fight)) return;
+  if (sight.on_floor >= brutal_room) shop.want_extra(kat_yangin);
+  if (room.tough >= tough_bunch || room.has_boss) shop.want_extra(bomba);
+}
+
+}  // namespace grimbolt

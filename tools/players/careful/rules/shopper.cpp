@@ -1,0 +1,17 @@
+#include "players/careful/rules/shopper.h"
+
+namespace grimbolt {
+
+void Shopper::want(Item item, int keep) {
+  const Sight::Button* button = choice_ ? nullptr : sight.button(item);
+  if (button == nullptr || button->state != ItemButton::State::ready) return;
+  if (sight.purse - button->price >= keep) choice_ = button->at;
+}
+
+void Shopper::want_for_now(Item item, int keep) {
+  const bool back_in_time = sight.way_to_boss > item_info(item).cool_down_steps;
+  const bool boss_now = sight.room && sight.room->has_boss;
+  if (back_in_time || boss_now || sight.life < in_danger_below) want(item, keep);
+}
+
+}  // namespace grimbolt
