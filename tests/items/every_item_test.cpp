@@ -261,20 +261,16 @@ TEST(EveryItem, ThatWaitsToBeUsedIsNotSoldAgainMeanwhile) {
 }
 
 TEST(EveryItem, ThatActsOnATrapMarksItOnlyWhileATapWould) {
-  TestGame game;
-  game.globals().items = {Item::elec};
-  game.open("Level_29_1");
-  const ItemInfo& info = item_info(Item::elec);
-  Skor::of(game.scene()).earn(info.price);
-  game.step(info.cool_down_steps);
-  const auto markers = [&] { return Screen(game).count("spr_secme_lamba"_sprite); };
+  Shop shop({Item::elec}, layout);
+  const auto markers = [&] { return Screen(shop).count("spr_secme_lamba"_sprite); };
+  shop.save_up_for(Item::elec);
   ASSERT_EQ(markers(), 0);
-  game.tap(item_slots[0]);
-  EXPECT_EQ(markers(), game.count(kinds::oda_kor));
+  shop.tap(shop.button(Item::elec));
+  EXPECT_EQ(markers(), shop.count(kinds::oda_kor));
   EXPECT_GT(markers(), 0);
 
   // No trap was tapped, and the use runs out.
-  game.step(info.use_steps + 1);
+  shop.wait(item_info(Item::elec).use_steps + 1);
   EXPECT_EQ(markers(), 0);
 }
 
