@@ -6,8 +6,10 @@
 set -euo pipefail
 
 if [[ -z ${ON_OWN_DISPLAY:-} ]]; then
-  ON_OWN_DISPLAY=1 exec xvfb-run --auto-servernum --server-args='-screen 0 1280x720x24 -noreset' \
-    "$0" "$@"
+  # The display gets only the fonts built into it, whatever the machine has installed: SDL's own
+  # message box finds none of them fit, and so asks the desktop's dialog program below.
+  ON_OWN_DISPLAY=1 exec xvfb-run --auto-servernum \
+    --server-args='-screen 0 1280x720x24 -noreset -fp built-ins' "$0" "$@"
 fi
 
 program=$1
@@ -40,15 +42,19 @@ await 'the icon' "$window_tool" icon "$window" "$(dirname "$program")/assets"
 wait "$game"
 game=
 
-# The same program, with no assets beside it. SDL asks the desktop's dialog program first to show a
-# message box; this one keeps what it was asked to show, for the display has no fonts for SDL's own.
+# The same program, with no assets beside it. SDL draws its own message box where the display has a
+# font for it, and asks the desktop's dialog program otherwise; this one keeps what it was asked to
+# show. A box that waits for a click would keep the game open, so the start has a time limit.
 mkdir "$scratch/bare" "$scratch/dialogs"
 cp "$program" "$scratch/bare/grimbolt"
 printf '#!/bin/sh\nprintf "%%s\\n" "$@" >"%s"\n' "$scratch/box" >"$scratch/dialogs/zenity"
 chmod +x "$scratch/dialogs/zenity"
 status=0
-PATH=$scratch/dialogs:$PATH "$scratch/bare/grimbolt" 2>"$scratch/told" || status=$?
-((status == 1))
+PATH=$scratch/dialogs:$PATH timeout 60 "$scratch/bare/grimbolt" 2>"$scratch/told" || status=$?
+if ((status != 1)); then
+  echo "The failed start ended with status $status." >&2
+  exit 1
+fi
 told=$(<"$scratch/told")
 [[ $told == *'sprites.txt: cannot be read' ]]
 grep -qxF -- "$told" "$scratch/box"
