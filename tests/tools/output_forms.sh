@@ -37,7 +37,7 @@ prints "$name [0-9]+" 'spr_player_bacak [0-9]+' "$inspect" sprites spr_player
 prints "$name $number (0\.[0-9]+|1\.0+)" 'snd_music .*' "$inspect" sounds
 prints 'level,runs,won,lost,stalled,mean_steps|[0-9]+(,[0-9]+){5}' '2,3,.*' \
   "$playtest" --player idle --levels 1-2 --runs 3
-prints "level,runs,won,lost,stalled,mean_steps,[a-z_,:]+|[0-9]+(,[0-9]+){8}(,$number){5},( [0-9]+:[0-9]+)*" \
+prints "level,runs,won,lost,stalled,mean_steps,[a-z_,:/]+|[0-9]+(,[0-9]+){8}(,$number){5},( [0-9]+:[0-9]+)*,( $name:[0-9]+/[0-9]+)*" \
   '2,3,.*' "$playtest" --player idle --levels 1-2 --runs 3 --without grenade --detail
 
 refuses Level_0_0 "$inspect" scene Level_0_0

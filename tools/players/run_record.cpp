@@ -33,6 +33,7 @@ void RunRecord::watch(const Scene& scene, const Degisken& level) {
   }
 
   const bool fighting = any_fight(level);
+  items.watch(scene, level, fighting);
   fight_steps += fighting ? 1 : 0;
   if (fighting || any_pick_up_to_tap(scene)) {
     idle_stretch = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "players/item_uses.h"
 #include "runtime/scene/scene.h"
 #include "world/degisken.h"
 
@@ -24,6 +25,8 @@ struct RunRecord {
   int life_lost = 0;
   int life_lost_to_boss = 0;  ///< From the start of the boss's fight on.
   int life_before = full_life;
+
+  ItemWatch items;
 
   /// Takes in one step of the level whose record that is.
   void watch(const Scene& scene, const Degisken& level);

@@ -50,6 +50,7 @@ void count(Tally& tally, const RunRecord& run) {
   tally.longest_idle = std::max(tally.longest_idle, run.longest_idle);
   tally.life_lost += run.life_lost;
   tally.life_lost_to_boss += run.life_lost_to_boss;
+  tally.items.add(run.items.uses);
   if (run.outcome == Outcome::complete) {
     ++tally.won;
     tally.life_at_exit += run.life_at_end;

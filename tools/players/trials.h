@@ -7,6 +7,7 @@
 #include "app/content.h"
 #include "common/in_parallel.h"
 #include "data/items.h"
+#include "players/item_uses.h"
 #include "players/player.h"
 
 namespace grimbolt {
@@ -35,6 +36,7 @@ struct Tally {
   int longest_idle = 0;  ///< The longest idle stretch of any run, in steps.
   long life_lost = 0;    ///< Falls of the life bar; what the armour took is not counted.
   long life_lost_to_boss = 0;
+  ItemUses items;  ///< Over all the runs.
 };
 
 struct Trials {

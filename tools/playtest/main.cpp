@@ -29,10 +29,12 @@ void read_levels(const std::string& range, Trials& trials) {
   }
 }
 
+std::string_view name_of(Item item) { return item_info(item).button.substr(button_prefix.size()); }
+
 /// An item by its name in the code, which its button's name carries: `grenade` for `item_grenade`.
 Item read_item(const std::string& name) {
   for (const ItemInfo& info : item_catalogue()) {
-    if (info.button.substr(button_prefix.size()) == name) return info.item;
+    if (name_of(info.item) == name) return info.item;
   }
   throw UsageError("no such item: " + name);
 }
@@ -65,6 +67,12 @@ std::string detail_of(const Tally& tally) {
     const int lost = tally.lost_after_zone.at(zone);
     if (lost > 0) detail += fmt::format(" {}:{}", zone, lost);
   }
+  detail += ",";
+  for (const ItemInfo& info : item_catalogue()) {
+    const ItemUses::Count& count = tally.items.of(info.item);
+    if (count.bought > 0)
+      detail += fmt::format(" {}:{}/{}", name_of(info.item), count.bought, count.used);
+  }
   return detail;
 }
 
@@ -76,7 +84,7 @@ void run(Arguments& arguments) {
   const std::vector<Tally> tallies = play(Content(BAKED_ASSETS), trials);
   fmt::print("level,runs,won,lost,stalled,mean_steps{}\n",
              detail ? ",life_at_boss,purse_at_boss,life_at_exit,fight_share,idle_share,"
-                      "longest_idle_s,life_lost,boss_share,zone:losses"
+                      "longest_idle_s,life_lost,boss_share,zone:losses,items:bought/used"
                     : "");
   for (const Tally& tally : tallies) {
     fmt::print("{},{},{},{},{},{}{}\n", tally.level, tally.runs, tally.won, tally.lost,
