@@ -4,6 +4,7 @@
 
 #include "hud/puan.h"
 #include "players/player.h"
+#include "players/trials.h"
 #include "support/test_game.h"
 
 // The careful player stands for a person, so he must be no quicker and no surer than one.
@@ -40,6 +41,16 @@ TEST(CarefulPlayer, TapsNoFasterThanAPersonAndSometimesMissesAMovingPickUp) {
   }
   EXPECT_GT(misses, 0);
   EXPECT_GT(hits, 4 * misses);
+}
+
+TEST(CarefulPlayer, BuysEveryItemSomewhereAndMostPurchasesDoTheirWork) {
+  ItemUses uses;
+  for (const Tally& tally : play(content(), {.temper = Temper::careful})) uses.add(tally.items);
+  for (const ItemInfo& info : item_catalogue()) {
+    const ItemUses::Count& count = uses.of(info.item);
+    EXPECT_GT(count.bought, 0) << info.button;
+    EXPECT_GE(count.used, 0.8 * count.bought) << info.button;
+  }
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ constexpr double far_away = std::numeric_limits<double>::infinity();
 constexpr double doorway = 20;
 /// A pick-up that moves faster than this is on its way to the purse.
 constexpr double fastest_drift = 5;
+/// An enemy this near a trap's middle stands on it, or will as he moves about.
+constexpr double trap_reach = 40;
 /// A clock bomb's countdown hangs this near over the enemy that carries it.
 constexpr double marker_reach = 10;
 
@@ -146,6 +148,11 @@ class Floor {
     each_ahead(kinds::oda_kor, [&](const Entity& trap, double way) {
       if (within(way)) room.trap = trap.tap_area().centre();
     });
+    if (room.trap) {
+      each_enemy(-doorway, end, [&](const Known&, const Entity& enemy, double) {
+        room.on_trap += std::abs(enemy.position.x - room.trap->x) <= trap_reach ? 1 : 0;
+      });
+    }
     each_ahead(kinds::mayin, [&](const Entity& mine, double way) {
       if (within(way)) room.mine = mine.tap_area().centre();
     });
@@ -156,6 +163,27 @@ class Floor {
   Vec2 hero_;
   Storey storey_;
 };
+
+/// Where the hero sets foot on each floor: the bottom at his start, the others off their lifts.
+Vec2 start_of(Storey storey, Vec2 hero) {
+  if (storey == storey_at(hero.y)) return hero;
+  return {way_along(storey) == Facing::left ? view.right : view.left, walking_y[storey]};
+}
+
+/// The next tunnel that he will come to, on his floor or on one that he has still to climb to: the
+/// whole building is in view.
+Sight::NextTunnel find_next_tunnel(const Scene& scene, Vec2 hero) {
+  for (const Storey storey : all_storeys) {
+    if (static_cast<int>(storey) < static_cast<int>(storey_at(hero.y))) continue;
+    const Floor floor(scene, start_of(storey, hero));
+    const std::optional<Sight::Ahead> entry = floor.nearest(entry_hatch);
+    if (!entry) continue;
+    const std::optional<Sight::Ahead> exit = floor.nearest(exit_hatch);
+    return {.strength = floor.strength_between(entry->distance, exit ? exit->distance : far_away),
+            .on_his_floor = storey == storey_at(hero.y)};
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -170,17 +198,13 @@ Sight Sight::of(const Scene& scene) {
               .lamps_marked = !level.lambatekrar,
               .mines_marked = level.mayin_aktif_etme,
               .traps_marked = level.kor || (level.elec_active && level.elec_click),
-              .way_to_boss = floor.way_to_boss()};
+              .crawl_armed = level.surunme,
+              .way_to_boss = floor.way_to_boss(),
+              .next_tunnel = find_next_tunnel(scene, level.hero_position())};
   if (is_walking_y(level.playery)) {
     sight.room = floor.next_room();
     sight.trap = floor.nearest(kinds::oda_kor);
     sight.mine = floor.nearest(kinds::mayin);
-    sight.tunnel = floor.nearest(entry_hatch);
-    if (sight.tunnel) {
-      const std::optional<Ahead> exit = floor.nearest(exit_hatch);
-      sight.under_tunnel =
-          floor.strength_between(sight.tunnel->distance, exit ? exit->distance : far_away);
-    }
     sight.on_floor = floor.strength_between(-doorway, far_away);
   }
   for (const ItemButton& button : scene.all<ItemButton>(ItemButton::own_kind)) {

@@ -27,10 +27,15 @@ struct Sight {
     Vec2 velocity;
   };
 
-  /// Something on his floor ahead of him: a trap, a mine or a tunnel's hatch.
+  /// Something on his floor ahead of him: a trap or a mine.
   struct Ahead {
     Vec2 at;
     double distance;
+  };
+
+  struct NextTunnel {
+    double strength = 0;  ///< Of the enemies that it would take him past.
+    bool on_his_floor = false;
   };
 
   /// The nearest room ahead of the hero that has somebody in it.
@@ -43,7 +48,8 @@ struct Sight {
     int shooters = 0;  ///< Those who fire or throw at him.
     int tough = 0;     ///< Those who take many hits.
     std::optional<Vec2> lamp;
-    std::optional<Vec2> trap;  ///< A trap that its enemies stand near.
+    std::optional<Vec2> trap;  ///< A trap in the room.
+    int on_trap = 0;           ///< Those who stand on it or next to it.
     std::optional<Vec2> mine;  ///< A mine that its enemies will walk over.
     std::vector<Target> foes;  ///< Those without a clock bomb over them, the toughest first.
     bool has_boss = false;
@@ -62,13 +68,13 @@ struct Sight {
   bool lamps_marked = false;
   bool mines_marked = false;
   bool traps_marked = false;
+  bool crawl_armed = false;
   std::optional<Room> room;
   std::optional<Ahead> trap;  ///< The nearest trap ahead on his floor.
   std::optional<Ahead> mine;  ///< The nearest mine ahead on his floor.
-  std::optional<Ahead> tunnel;
-  double under_tunnel = 0;  ///< The strength of the enemies that the tunnel ahead passes under.
-  double on_floor = 0;      ///< The strength of all the enemies ahead on his floor.
-  double way_to_boss = 0;   ///< How far he has yet to walk to the boss's door.
+  double on_floor = 0;        ///< The strength of all the enemies ahead on his floor.
+  double way_to_boss = 0;     ///< How far he has yet to walk to the boss's door.
+  NextTunnel next_tunnel;
   std::vector<Button> buttons;
   std::vector<PickUp> pick_ups;
 };

@@ -2,9 +2,9 @@
 
 #include "players/careful/rules/shopper.h"
 
-// He finishes what he has bought first, then keeps himself alive, then buys for the room ahead in
-// proportion to it, holding back what he will want at the boss's door, and in every spare moment
-// he gathers points.
+// He finishes what he has bought first, unless he is close to death, then keeps himself alive, then
+// buys for the room ahead in proportion to it, holding back what he will want at the boss's door,
+// and in every spare moment he gathers points.
 
 namespace grimbolt {
 namespace {
@@ -38,6 +38,12 @@ std::optional<Target> best_pick_up(const Sight& sight, int delay) {
 }  // namespace
 
 std::optional<Target> next_tap(const Sight& sight, int delay) {
+  // Near death he heals before he taps anything in the level.
+  if (sight.life < in_danger_below) {
+    Shopper shop(sight);
+    keep_alive(shop);
+    if (const std::optional<Vec2> cure = shop.choice()) return Target{*cure};
+  }
   if (const std::optional<Target> picked = pick(sight)) return picked;
   if (const std::optional<Vec2> button = purchase(sight)) return Target{*button};
   return best_pick_up(sight, delay);

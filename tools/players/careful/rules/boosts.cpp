@@ -1,8 +1,9 @@
 #include "players/careful/rules/shopper.h"
 
 // Boosts last a few seconds, so he buys them at the door of the fight they are for: the point
-// boost for any fight, since it costs a point; slow enemy fire where many shoot; fast fire and a
-// second gun for a hard room; and for the hardest, the damage boost or the headshot.
+// boost for any fight, since it costs a point; slow enemy fire, which is cheap, wherever several
+// shoot; sharp aim for a long room, whose far end stray shots miss, and with fast fire and a second
+// gun for a hard room; and for the hardest, the damage boost or the headshot.
 
 namespace grimbolt {
 namespace {
@@ -11,6 +12,8 @@ using enum Item;
 
 /// So many who fire or throw at once are worth slowing down.
 constexpr int several_shooters = 2;
+/// Stray shots miss those who stand so far back in a room.
+constexpr double long_room = 300;
 
 }  // namespace
 
@@ -25,8 +28,11 @@ void boost(Shopper& shop) {
     if (!sight.in_use(headshot)) shop.want_for_now(hasar_artis);
     if (!sight.in_use(hasar_artis)) shop.want_for_now(headshot);
   }
+  if (room.shooters >= several_shooters && room.strength >= busy_room)
+    shop.want_extra(dusman_atis_hizi);
+  if (room.length >= long_room && room.strength >= busy_room) shop.want_extra(keskin_nisan);
   if (room.strength < hard_room) return;
-  if (room.shooters >= several_shooters) shop.want_extra(dusman_atis_hizi);
+  shop.want_extra(keskin_nisan);
   shop.want_extra(hizli_ates);
   shop.want_extra(dual_silah);
 }

@@ -1,7 +1,7 @@
 #include "players/careful/rules/shopper.h"
 
 // Charges hurt everyone near where they burst. A grenade or a stick of dynamite is thrown at the
-// next door, or at once in a fight, so he buys it as he reaches a full room. The floor fire burns
+// next door, or at once in a fight, so he buys it as he nears a full room. The floor fire burns
 // along his whole floor, so it pays while a fight holds its enemies there. The clock bomb wants a
 // tap on each enemy, so it is for a few tough ones who stand and fight.
 
@@ -20,8 +20,10 @@ constexpr double in_the_fight = 20;
 
 void bring_charges(Shopper& shop) {
   const Sight& sight = shop.sight;
-  if (!sight.at_door(arm_within)) return;
+  if (!sight.at_door(dress_within)) return;
   const Sight::Room& room = *sight.room;
+  // Readied before the door, the charge is lobbed over it into the room as he walks up; readied
+  // in the fight, it drops at his feet among those who are upon him.
   if (room.enemies >= bunch && room.strength >= busy_room) shop.want_extra(grenade);
   if (room.strength >= hard_room) shop.want_extra(dinamit);
   if (!sight.at_door(in_the_fight)) return;

@@ -43,7 +43,7 @@ void keep_alive(Shopper& shop) {
   if (!sight.at_door(arm_within)) return;
   const Sight::Room& room = *sight.room;
   if (room.has_boss) shop.want(swat_kalkan);
-  if (room.shooters >= crossfire && room.strength >= hard_room) shop.want_extra(swat_kalkan);
+  if (room.shooters >= crossfire && room.strength >= busy_room) shop.want_extra(swat_kalkan);
 }
 
 }  // namespace grimbolt

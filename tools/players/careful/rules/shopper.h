@@ -31,14 +31,17 @@ class Shopper {
   void want(Item item, int keep = 0);
   /// Wants it for this room, unless it would still be cooling down at the boss's door.
   void want_for_now(Item item, int keep = 0);
-  /// Wants it for now, as one of the extras for which he keeps a health pack's price back.
-  void want_extra(Item item) { want_for_now(item, rainy_day_purse); }
+  /// Wants it for now, as one of the extras for which he keeps a health pack's price back, and
+  /// the crawl's while a tunnel lies ahead.
+  void want_extra(Item item) { want_for_now(item, extras_keep()); }
 
   std::optional<Vec2> choice() const { return choice_; }
 
   const Sight& sight;
 
  private:
+  int extras_keep() const;
+
   std::optional<Vec2> choice_;
 };
 

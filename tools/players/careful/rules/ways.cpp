@@ -1,7 +1,7 @@
 #include "players/careful/rules/shopper.h"
 
 // What lies in his way: he puts out the lamp where many would shoot at him, crawls under rooms he
-// cannot afford to fight, arms a mine for the enemies who will walk over it, and clears a trap off
+// would rather not fight, arms a mine for the enemies who will walk over it, and clears a trap off
 // his floor before he gets to it, or turns it on those who stand on it. Through a room where many
 // stand and shoot and none runs at him, he walks on firing rather than stop in their fire.
 
@@ -12,8 +12,9 @@ using enum Item;
 
 /// So many who fire or throw at once are worth the dark.
 constexpr int several_shooters = 3;
-constexpr int half_life = 50;
-/// So many near a trap are worth turning it on them.
+/// So many running at him are worth a mine.
+constexpr int pack = 2;
+/// So many on a trap are worth turning it on them.
 constexpr int gathered = 2;
 
 void put_out_the_light(Shopper& shop) {
@@ -24,21 +25,26 @@ void put_out_the_light(Shopper& shop) {
     shop.want(lambasondurme, rainy_day_purse);
 }
 
+/// The crawl waits for the next tunnel, so he buys it as soon as he can spare the points, and on
+/// the tunnel's floor at any price.
 void crawl(Shopper& shop) {
   const Sight& sight = shop.sight;
-  if (!sight.tunnel || sight.tunnel->distance > dress_within) return;
-  const bool weak = sight.life <= half_life && sight.under_tunnel >= busy_room;
-  if (weak || sight.under_tunnel >= brutal_room) shop.want(surunme);
+  // A room that is worth a gun is worth going round, since what it would cost him in life is
+  // more than what its points would buy back.
+  if (sight.next_tunnel.strength < busy_room || sight.crawl_armed) return;
+  shop.want(surunme, sight.next_tunnel.on_his_floor ? 0 : rainy_day_purse);
 }
 
 void mind_the_floor(Shopper& shop) {
   const Sight& sight = shop.sight;
-  if (sight.room && sight.room->mine && sight.room->distance > 0 && !sight.mines_marked)
+  // A mine blows up under him anyway, so he arms one that those who run at him will reach first.
+  const Sight::Room* room = sight.room ? &*sight.room : nullptr;
+  if (room && room->mine && room->rushers >= pack && room->distance > 0 && !sight.mines_marked)
     shop.want(mayin_aktif);
   if (sight.traps_marked) return;
   if (sight.trap && sight.trap->distance <= dress_within && !sight.in_use(swat_kalkan))
     shop.want(kor);
-  if (sight.at_door(arm_within) && sight.room->trap && sight.room->enemies >= gathered)
+  if (sight.at_door(arm_within) && sight.room->trap && sight.room->on_trap >= gathered)
     shop.want_extra(elec);
 }
 
@@ -49,8 +55,10 @@ void clear_the_way(Shopper& shop) {
   crawl(shop);
   mind_the_floor(shop);
   const Sight& sight = shop.sight;
-  const bool crossfire = sight.room->rushers == 0 && sight.room->shooters >= several_shooters;
-  if (sight.at_door(arm_within) && crossfire && !sight.room->has_boss) shop.want_extra(yurume_ates);
+  if (!sight.at_door(arm_within)) return;
+  const Sight::Room& room = *sight.room;
+  const bool crossfire = room.rushers == 0 && room.shooters >= several_shooters;
+  if (crossfire && !room.has_boss) shop.want_extra(yurume_ates);
 }
 
 }  // namespace grimbolt
