@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <numeric>
-#include <thread>
+#include <stdexcept>
 
 #include "data/kinds.h"
 #include "frontend/map/map_start.h"
@@ -17,6 +17,7 @@
 #include "runtime/platform/mixer_audio.h"
 #include "select/select_kinds.h"
 #include "sound/baked.h"
+#include "support/eventually.h"
 #include "support/scratch_folder.h"
 #include "support/test_game.h"
 
@@ -89,9 +90,11 @@ class HeardGame {
 
   void step() {
     if (step_ == 0) first_frame_ = frames_written();
-    while (frames_written() < first_frame_ + step_ * frames_in_a_step) {
-      std::this_thread::sleep_for(std::chrono::microseconds(100));
-    }
+    // A device that has stopped playing ends the test instead of holding it for ever.
+    const auto caught_up = [&] {
+      return frames_written() >= first_frame_ + step_ * frames_in_a_step;
+    };
+    if (!eventually(caught_up)) throw std::runtime_error("the device stopped playing");
     const Scene& scene = game_->scene();
     opened_.try_emplace(scene.name(), Opening{step_, frames_written() - first_frame_});
     const Entity* control = way_on(scene);
