@@ -111,25 +111,19 @@ TEST(ItemButton, LifeAndArmourAddToWhatIsLeftUpToTheirLimits) {
 }
 
 TEST(ItemButton, OwnsTheTapsThatLandOnIt) {
-  TestGame game;
-  game.globals().items = {Item::lambasondurme, Item::can50};
-  game.open("Level_29_1");
-  Skor& purse = Skor::of(game.scene());
-  purse.earn(item_info(Item::lambasondurme).price + item_info(Item::can50).price);
-  game.step(item_info(Item::can50).cool_down_steps);
-  const auto boss_lamps = [&] {
-    return std::ranges::count(game.scene().all(kinds::lamba), 10, &Entity::number);
-  };
-  game.tap(item_slots[0]);
-  ASSERT_EQ(boss_lamps(), 1);
+  // The lamp of the boss's room hangs right under the health pack's tag.
+  Shop shop({Item::lambasondurme, Item::can50},
+            "room = [{ zone = 10, door = 420, lamp = 130, boss = [80] }]");
+  const auto lamps = [&] { return shop.count(kinds::lamba); };
+  shop.buy(Item::lambasondurme);
+  shop.save_up_for(Item::can50);
+  ASSERT_EQ(lamps(), 1);
 
-  // The boss's lamp hangs right under the health pack's tag.
-  const int before = purse.point();
-  game.tap({130, 104});
-  EXPECT_EQ(purse.point(), before - item_info(Item::can50).price);
-  EXPECT_EQ(boss_lamps(), 1);
-  game.tap({130, 140});
-  EXPECT_EQ(boss_lamps(), 0);
+  shop.tap({130, 104});
+  EXPECT_EQ(shop.purse().point(), 0);
+  EXPECT_EQ(lamps(), 1);
+  shop.tap({130, 140});
+  EXPECT_EQ(lamps(), 0);
 }
 
 constexpr std::string_view boss_room = "room = [{ zone = 10, door = 420, boss = [80] }]";
