@@ -43,6 +43,17 @@ TEST(LevelPicture, TheDarkLiesOverTheBuildingBelowTheHudAndOutsideTheLampsCone) 
   EXPECT_GT(fight.light_kept(fight.lamp() + Vec2{-80, 100}), dusk + 0.05);  // Its edge.
 }
 
+// The dark comes with high graphics alone: a room without a lamp looks the same on medium as on
+// high with the dark taken away.
+TEST(LevelPicture, MediumGraphicsLeaveTheBuildingUndarkened) {
+  LitFight medium(Graphics::medium);
+  LitFight high(Graphics::high);
+  high.the(light).visible = false;
+  for (const Vec2 at : {Vec2{400, 590}, Vec2{640, 300}}) {
+    EXPECT_LT(difference(medium.patch(at), high.patch(at)), 1) << at.x << ", " << at.y;
+  }
+}
+
 TEST(LevelPicture, TheHeroStandsInFrontOfTheBuildingOnEitherQuality) {
   for (const Graphics quality : {Graphics::high, Graphics::medium}) {
     SCOPED_TRACE(static_cast<int>(quality));
