@@ -13,7 +13,8 @@
 
 // Turkish has letters that plain Latin lacks. A text typed without them still reads, so the fault
 // shows only beside a text that has them: the same word spelt two ways on one screen. A mark
-// squeezed between two words is a slip of the same kind, in either language.
+// squeezed between two words is a slip of the same kind, in either language, and so is an English
+// compound run together in one text and not in another.
 
 namespace grimbolt {
 namespace {
@@ -67,12 +68,14 @@ bool is_letter(char32_t letter) {
          std::ranges::any_of(turkish_letters, is_turkish);
 }
 
-/// The words of a text in small letters, as Turkish makes them small.
-std::vector<std::u32string> words_of(std::string_view text) {
+/// The words of a text in small letters, as Turkish makes them small. `inner` are the marks that a
+/// word may hold, such as the apostrophe of "it's".
+std::vector<std::u32string> words_of(std::string_view text, std::u32string_view inner = U"") {
   std::vector<std::u32string> words(1);
   while (const std::optional<Utf8Character> letter = front_character(text)) {
     text.remove_prefix(letter->bytes);
-    if (is_letter(letter->code)) {
+    const bool within = !words.back().empty() && inner.find(letter->code) != inner.npos;
+    if (is_letter(letter->code) || within) {
       words.back().push_back(small_letter(letter->code));
     } else if (!words.back().empty()) {
       words.emplace_back();
@@ -115,6 +118,26 @@ TEST(TurkishTexts, SpellEachWordOneWay) {
     if (words.size() > 1 && !true_pairs.contains(words)) {
       ADD_FAILURE() << "spelt " << words.size() << " ways: " << *words.begin() << ", "
                     << *words.rbegin();
+    }
+  }
+}
+
+// "HEALTHPACK" beside "HEALTH PACK": a word that stands elsewhere as two was run together by a
+// slip. Turkish has too many true pairs of the kind ("sende" and "sen de") to be checked so.
+TEST(EnglishTexts, WriteEachCompoundOneWay) {
+  const std::set<std::u32string> true_compounds{U"grimbolt"};  // The name, and the pun on it.
+  std::set<std::u32string> words;
+  std::map<std::u32string, std::string> pairs;
+  for (const std::string& text : texts_in(Language::english)) {
+    const std::vector<std::u32string> in_text = words_of(text, U"'");
+    words.insert(in_text.begin(), in_text.end());
+    for (std::size_t at = 1; at < in_text.size(); ++at) {
+      pairs.emplace(in_text[at - 1] + in_text[at], text);
+    }
+  }
+  for (const auto& [joined, text] : pairs) {
+    if (words.contains(joined) && !true_compounds.contains(joined)) {
+      ADD_FAILURE() << utf8_of(joined) << " is written as two words as well: " << text;
     }
   }
 }
