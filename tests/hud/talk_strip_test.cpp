@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "hud/talk_strip.h"
 #include "support/screen.h"
+#include "support/screen_checks.h"
 #include "support/spoken_lines.h"
 
 namespace grimbolt {
@@ -29,6 +31,19 @@ class TalkStripTest : public testing::Test, public TestGame {
     FAIL() << "he never says: " << wanted;
   }
 };
+
+// The lines are never on a screen of the tidy checks, which try each text in its font.
+TEST(TalkLines, HaveEveryLetterInTheStripsFont) {
+  std::set<std::string> lines;
+  for (const Language language : {Language::english, Language::turkish}) {
+    for (const SpokenLine& spoken : every_spoken_line(language)) {
+      if (spoken.line != nullptr) lines.insert(spoken.line->text);
+    }
+  }
+  for (const std::string& line : lines) {
+    EXPECT_TRUE(fonts().has_every_letter(line, TalkStrip::text_style.font)) << line;
+  }
+}
 
 TEST_F(TalkStripTest, DrawsEveryVariantAndSometimesSilence) {
   std::set<std::string> heard;
