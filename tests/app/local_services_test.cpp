@@ -94,6 +94,7 @@ TEST_F(LocalServicesTest, StaleRanksLeaveNoScoreTwice) {
   device.storage.write("achievements.ini", "[" + board + "]\n1=9p009\n3=800\n4=950\n");
   OverlaySlot overlay;
   LocalAchievements record(device.storage, content().settings, overlay);
+  EXPECT_THAT(record.best_scores(board), testing::ElementsAre(950, 800)) << "best first";
   for (const int score : {500, 600}) record.post_score(board, score);
 
   const LocalAchievements next_run(device.storage, content().settings, overlay);
