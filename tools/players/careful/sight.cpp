@@ -40,8 +40,9 @@ constexpr double far_away = std::numeric_limits<double>::infinity();
 constexpr double doorway = 20;
 /// A pick-up that moves faster than this is on its way to the purse.
 constexpr double fastest_drift = 5;
-/// An enemy this near a trap's middle stands on it, or will as he moves about.
-constexpr double trap_reach = 40;
+/// An enemy this near a trap's middle stands on it, or will as he moves about. Those who run at the
+/// hero cross it in a moment.
+constexpr double trap_reach = 60;
 /// A clock bomb's countdown hangs this near over the enemy that carries it.
 constexpr double marker_reach = 10;
 
@@ -149,8 +150,9 @@ class Floor {
       if (within(way)) room.trap = trap.tap_area().centre();
     });
     if (room.trap) {
-      each_enemy(-doorway, end, [&](const Known&, const Entity& enemy, double) {
-        room.on_trap += std::abs(enemy.position.x - room.trap->x) <= trap_reach ? 1 : 0;
+      each_enemy(-doorway, end, [&](const Known& known, const Entity& enemy, double) {
+        const bool on_it = std::abs(enemy.position.x - room.trap->x) <= trap_reach;
+        if (on_it && known.shoots) room.on_trap += known.strength;
       });
     }
     each_ahead(kinds::mayin, [&](const Entity& mine, double way) {

@@ -49,7 +49,7 @@ struct Sight {
     int tough = 0;     ///< Those who take many hits.
     std::optional<Vec2> lamp;
     std::optional<Vec2> trap;  ///< A trap in the room.
-    int on_trap = 0;           ///< Those who stand on it or next to it.
+    double on_trap = 0;        ///< The strength of those who stand and shoot on it or next to it.
     std::optional<Vec2> mine;  ///< A mine that its enemies will walk over.
     std::vector<Target> foes;  ///< Those without a clock bomb over them, the toughest first.
     bool has_boss = false;

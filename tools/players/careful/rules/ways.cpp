@@ -2,8 +2,9 @@
 
 // What lies in his way: he puts out the lamp where many would shoot at him, crawls under rooms he
 // would rather not fight, arms a mine for the enemies who will walk over it, and clears a trap off
-// his floor before he gets to it, or turns it on those who stand on it. Through a room where many
-// stand and shoot and none runs at him, he walks on firing rather than stop in their fire.
+// his floor before he gets to it, or turns it on those who stand and shoot on it. Through a room
+// where many stand and shoot and none runs at him, he walks on firing rather than stop in their
+// fire.
 
 namespace grimbolt {
 namespace {
@@ -14,8 +15,6 @@ using enum Item;
 constexpr int several_shooters = 3;
 /// So many running at him are worth a mine.
 constexpr int pack = 2;
-/// So many on a trap are worth turning it on them.
-constexpr int gathered = 2;
 
 void put_out_the_light(Shopper& shop) {
   const Sight& sight = shop.sight;
@@ -44,7 +43,7 @@ void mind_the_floor(Shopper& shop) {
   if (sight.traps_marked) return;
   if (sight.trap && sight.trap->distance <= dress_within && !sight.in_use(swat_kalkan))
     shop.want(kor);
-  if (sight.at_door(arm_within) && sight.room->trap && sight.room->on_trap >= gathered)
+  if (sight.at_door(arm_within) && sight.room->trap && sight.room->on_trap >= busy_room)
     shop.want_extra(elec);
 }
 
