@@ -12,6 +12,7 @@ using enum Item;
 
 /// So many who fire or throw at once are worth slowing down.
 constexpr int several_shooters = 2;
+constexpr int many_shooters = 4;
 /// Stray shots miss those who stand so far back in a room.
 constexpr double long_room = 300;
 
@@ -28,6 +29,8 @@ void boost(Shopper& shop) {
     if (!sight.in_use(headshot)) shop.want_for_now(hasar_artis);
     if (!sight.in_use(hasar_artis)) shop.want_for_now(headshot);
   }
+  // Slowing a row of guns spares him more life than the health pack that its price would buy.
+  if (room.shooters >= many_shooters) shop.want_for_now(dusman_atis_hizi);
   if (room.shooters >= several_shooters && room.strength >= busy_room)
     shop.want_extra(dusman_atis_hizi);
   if (room.length >= long_room && room.strength >= busy_room) shop.want_extra(keskin_nisan);
