@@ -25,7 +25,7 @@ constexpr int most_levels_on_one_set_of_zones = 8;
 // clang-format off
 const std::set<LevelId> middle_tunnel_only{
     {13, 1}, {13, 3}, {15, 2}, {18, 1}, {18, 3}, {20, 1}, {20, 3}, {21, 1}, {21, 3}, {21, 4},
-    {23, 3}, {27, 2}, {28, 1}};
+    {27, 2}, {28, 1}};
 const std::set<LevelId> top_tunnel_only{
     {13, 2}, {14, 1}, {19, 1}, {19, 2}, {22, 3}, {23, 4}, {24, 2}, {25, 1}, {25, 4}, {25, 6},
     {27, 3}, {28, 5}, {29, 2}};
