@@ -281,6 +281,24 @@ TEST_F(WebScores, NoStepWaitsForTheCertificatesWhichAreReadOnce) {
   EXPECT_TRUE(await_reply(http_of_slow_disk, device.notices).at(0).as<WebReply>()->completed);
 }
 
+TEST_F(WebScores, ARequestThatWaitsForTheCertificatesStillEndsInTime) {
+  // Nobody writes into the pipe, so the certificates are not read until the test lets them be.
+  const std::string bundle = folder.path() / "bundle.pem";
+  ASSERT_EQ(mkfifo(bundle.c_str(), S_IRUSR | S_IWUSR), 0);
+  CurlHttp stuck(device.notices, {.time = 100ms, .certificates = bundle});
+  // The client waits for the reading as it goes, so the test lets the reading end.
+  struct Unstick {
+    ~Unstick() { std::ofstream{bundle}; }
+    const std::string& bundle;
+  } at_the_end{bundle};
+
+  const RequestId request = stuck.post(server.address, {});
+  const std::vector<Notice> replies = await_reply(stuck, device.notices);
+  ASSERT_THAT(replies, SizeIs(1));
+  EXPECT_EQ(replies[0].as<WebReply>()->request, request);
+  EXPECT_FALSE(replies[0].as<WebReply>()->completed);
+}
+
 TEST_F(WebScores, NothingIsSentToAServerThatNobodyVouchesFor) {
   LoopbackServer impostor;
   CurlHttp wary(device.notices);

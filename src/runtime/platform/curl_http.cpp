@@ -11,6 +11,8 @@
 namespace grimbolt {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 std::string url_encoded(const std::string& text) {
   const std::unique_ptr<char, decltype(&curl_free)> encoded(
       curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
@@ -75,7 +77,10 @@ class CurlHttp::Transfer {
  public:
   Transfer(CURLM* session, RequestId id, const std::string& url, const Form& form,
            const HttpOptions& options)
-      : session_(session), id_(id), max_bytes_(options.reply_bytes) {
+      : session_(session),
+        id_(id),
+        max_bytes_(options.reply_bytes),
+        deadline_(Clock::now() + options.time) {
     // libcurl would read the bundle for every request, on the game's thread.
     curl_easy_setopt(handle_, CURLOPT_CAINFO, nullptr);
     curl_easy_setopt(handle_, CURLOPT_CAPATH, nullptr);
@@ -85,7 +90,6 @@ class CurlHttp::Transfer {
     curl_easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, "https");
     curl_easy_setopt(handle_, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     curl_easy_setopt(handle_, CURLOPT_COPYPOSTFIELDS, body_of(form).c_str());
-    curl_easy_setopt(handle_, CURLOPT_TIMEOUT_MS, static_cast<long>(options.time.count()));
     curl_easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L);
     // Without this, giving up on a slow name look-up would wait for it.
     curl_easy_setopt(handle_, CURLOPT_QUICK_EXIT, 1L);
@@ -101,8 +105,15 @@ class CurlHttp::Transfer {
 
   CURL* handle() const { return handle_; }
 
+  /// The time limit runs from the post: what it waited for the certificates is spent.
+  bool overdue() const { return Clock::now() >= deadline_; }
+
   void start(X509_STORE* certificates) {
     if (std::exchange(started_, true)) return;
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now());
+    // Never 0, which libcurl takes for no limit at all.
+    curl_easy_setopt(handle_, CURLOPT_TIMEOUT_MS, std::max<long>(left.count(), 1));
     curl_easy_setopt(handle_, CURLOPT_SSL_CTX_DATA, certificates);
     curl_multi_add_handle(session_, handle_);
   }
@@ -131,6 +142,7 @@ class CurlHttp::Transfer {
   RequestId id_;
   std::size_t max_bytes_;
   std::string received_;
+  Clock::time_point deadline_;
   bool started_ = false;
 };
 
@@ -149,7 +161,7 @@ void CurlHttp::poll() {
   if (transfers_.empty()) return;
   // Until the certificates are read, the requests wait for them rather than a step.
   X509_STORE* const certificates = session_->certificates();
-  if (certificates == nullptr) return;
+  if (certificates == nullptr) return end_overdue();
   for (Transfer& transfer : transfers_) transfer.start(certificates);
   int remaining = 0;
   curl_multi_perform(session_->handle(), &remaining);
@@ -158,6 +170,15 @@ void CurlHttp::poll() {
     notices_.post({transfer->reply(ended->data.result)});
     transfers_.erase(transfer);
   }
+}
+
+/// A bundle that takes for ever to read must not hold the requests for ever.
+void CurlHttp::end_overdue() {
+  std::erase_if(transfers_, [this](const Transfer& transfer) {
+    if (!transfer.overdue()) return false;
+    notices_.post({transfer.reply(CURLE_OPERATION_TIMEDOUT)});
+    return true;
+  });
 }
 
 }  // namespace grimbolt

@@ -11,7 +11,7 @@
 namespace grimbolt {
 
 struct HttpOptions {
-  std::chrono::milliseconds time{10'000};
+  std::chrono::milliseconds time{10'000};  ///< From the post to the whole reply.
   std::size_t reply_bytes = 65'536;
   /// The certificates that vouch for servers, in one PEM file. Empty for the system's own.
   std::string certificates;
@@ -31,6 +31,8 @@ class CurlHttp final : public Http {
  private:
   class Session;
   class Transfer;
+
+  void end_overdue();
 
   NoticeQueue& notices_;
   HttpOptions options_;
