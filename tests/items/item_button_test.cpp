@@ -58,6 +58,17 @@ TEST(ItemButton, SellsOnlyWhenReadyAndToALivingHero) {
   EXPECT_TRUE(looks_locked(shop, Item::kask)) << "dead";
 }
 
+TEST(ItemButton, ShowsItsPadlockOnceTheHeroIsDeadWhateverItWasDoing) {
+  for (const State doing : {State::cooling, State::in_use}) {
+    Shop shop({Item::deagle});
+    if (doing == State::in_use) shop.buy(Item::deagle);
+    ASSERT_EQ(shop.button(Item::deagle).state(), doing);
+    shop.degisken().player_life = 0;
+    shop.step();
+    EXPECT_TRUE(looks_locked(shop, Item::deagle)) << static_cast<int>(doing);
+  }
+}
+
 TEST(ItemButton, TwoFingersCannotOverdrawThePurse) {
   Shop shop({Item::kask, Item::deagle});
   shop.purse().earn(8);
