@@ -1,7 +1,5 @@
 #include "players/choosing.h"
 
-#include <algorithm>
-
 #include "select/is_var.h"
 #include "select/item_tiles.h"
 #include "select/select_kinds.h"
@@ -18,14 +16,11 @@ std::vector<Item> packed_offers(const Scene& scene) {
   return packed;
 }
 
-Item newest_offer(const Scene& scene) {
-  const auto catalogue = item_catalogue();
-  const auto place = [&](Item item) { return std::ranges::find(catalogue, item, &ItemInfo::item); };
-  Item newest = Item::none;
+Item offer_from_chapter(const Scene& scene, int chapter) {
   for (const Offer& offer : scene.all<Offer>(kinds::offer)) {
-    if (newest == Item::none || place(offer.item()) > place(newest)) newest = offer.item();
+    if (item_info(offer.item()).chapter == chapter) return offer.item();
   }
-  return newest;
+  return Item::none;
 }
 
 Vec2 next_choice(const Scene& scene, const std::function<double(Item)>& liking) {

@@ -13,8 +13,8 @@ bool is_item_select(const Scene& scene);
 /// The offers that are in the slots already.
 std::vector<Item> packed_offers(const Scene& scene);
 
-/// The offer that the game brought in last, which the grid shows last.
-Item newest_offer(const Scene& scene);
+/// The offer that the chapter brought in, or none if that is not on offer.
+Item offer_from_chapter(const Scene& scene, int chapter);
 
 /// Where to tap next on an item-select screen: on the free offer that is liked best (the first of
 /// equals), or on READY once the slots are full.

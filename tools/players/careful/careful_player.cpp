@@ -32,8 +32,10 @@ std::optional<Target> CarefulPlayer::decide(const Scene& scene) {
   if (!is_item_select(scene)) return std::nullopt;
   const IsDraw& screen = *scene.first<IsDraw>(kinds::is_draw);
   const EnemyPanel& panel = screen.panel();
-  // The level that has just brought in an item is where he tries it.
-  const Item newest = screen.level().has_new_item() ? newest_offer(scene) : Item::none;
+  // The level that has just brought in an item is where he tries it; without that item, he packs
+  // as on any other level.
+  const LevelId level = screen.level();
+  const Item newest = level.has_new_item() ? offer_from_chapter(scene, level.chapter) : Item::none;
   const std::vector<Item> packed = packed_offers(scene);
   return Target{
       next_choice(scene, [&](Item item) { return worth_packing(item, panel, newest, packed); })};
