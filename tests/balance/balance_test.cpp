@@ -27,7 +27,7 @@ TEST(Balance, ACarefulPlayerCanWinEveryLevelButTheEndIsHard) {
     hard_runs += tally.runs;
     hard_wins += tally.won;
   }
-  EXPECT_LE(hard_wins, 0.9 * hard_runs);
+  EXPECT_LE(hard_wins, 0.85 * hard_runs);
 }
 
 TEST(Balance, TheTapsMatter) {
