@@ -20,6 +20,9 @@ constexpr int first_chapter_with_traps = 24;
 constexpr int least_fight_rooms = 6;
 constexpr int full_level_rooms = 7;
 constexpr double share_of_full_levels = 2.0 / 3;
+/// From this chapter on, most rooms of a level hold a crowd.
+constexpr int first_chapter_of_crowds = 3;
+constexpr int crowd = 3;
 constexpr int most_levels_on_one_set_of_zones = 8;
 
 // clang-format off
@@ -116,10 +119,15 @@ TEST(Levels, HaveFightsOnEveryFloorAndAPlanOfTheirOwn) {
 
 TEST(Levels, AreFullOfFights) {
   int full_levels = 0;
-  for_each_level([&](LevelId /*level*/, const LevelLayout& layout) {
-    const auto rooms = std::ssize(crowds_of(layout));
+  for_each_level([&](LevelId level, const LevelLayout& layout) {
+    const std::map<int, int> crowds = crowds_of(layout);
+    const auto rooms = std::ssize(crowds);
     EXPECT_GE(rooms, least_fight_rooms);
     if (rooms >= full_level_rooms) ++full_levels;
+    if (level.chapter < first_chapter_of_crowds) return;
+    const auto crowded =
+        std::ranges::count_if(crowds, [](const auto& room) { return room.second >= crowd; });
+    EXPECT_GT(2 * crowded, rooms);
   });
   EXPECT_GE(full_levels, share_of_full_levels * std::ssize(all_levels));
 }
