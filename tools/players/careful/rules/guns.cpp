@@ -6,7 +6,9 @@
 // A gun for the room at its door. A hard room gets the strongest gun on sale; a lesser one the
 // cheapest that will do, since points come by the hit and a quick fight earns fewer. Two guns
 // have a room of their own: a rocket's blast tears at what bullets hardly scratch, and a sniper's
-// shot goes through a whole row, which in a room full of the lightly built beats any spray.
+// shot goes through a whole row, which in a room full of the lightly built beats any spray. Such
+// a row falls to a few shots, before it can hurt him by a health pack's worth, so the sniper is
+// worth his last points and he keeps nothing back for it.
 
 namespace grimbolt {
 namespace {
@@ -32,7 +34,7 @@ void arm(Shopper& shop) {
     if (room.enemies >= crowd && room.tough * 2 < room.enemies) shop.want_for_now(sniper);
     for (const Item gun : by_force) shop.want_for_now(gun);
   } else if (room.strength >= busy_room) {
-    if (room.enemies >= crowd) shop.want_for_now(sniper, rainy_day_purse);
+    if (room.enemies >= crowd) shop.want_for_now(sniper);
     for (const Item gun : by_price) shop.want_for_now(gun, rainy_day_purse);
   }
 }
