@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -172,13 +173,25 @@ TEST(Levels, HaveTunnelsAndHazardsOnlyWhereTheyAreDue) {
   });
 }
 
-TEST(Levels, BeforeTheItemChoicePlaceEveryItemKnownSoFar) {
+// Before the item choice a level hands out its own buttons: items known by then, each once, and on
+// a chapter's first level always the item that the chapter brings in. It may leave out others, so
+// that the new item has its work to itself. From the item choice on the player packs them.
+TEST(Levels, BeforeTheItemChoicePlaceItemsKnownSoFarWithTheNewOne) {
   for_each_level([](LevelId level, const LevelLayout& layout) {
-    std::vector<Item> known;
-    if (!level.has_item_choice()) {
-      for (const ItemInfo& info : items_of_chapter(level.chapter)) known.push_back(info.item);
+    if (level.has_item_choice()) {
+      EXPECT_THAT(layout.buttons, testing::IsEmpty()) << level.scene_name();
+      return;
     }
-    EXPECT_EQ(layout.buttons, known);
+    const std::span<const ItemInfo> known = items_of_chapter(level.chapter);
+    std::set<Item> placed;
+    for (const Item item : layout.buttons) {
+      EXPECT_TRUE(placed.insert(item).second) << level.scene_name() << " twice";
+      EXPECT_NE(std::ranges::find(known, item, &ItemInfo::item), known.end()) << level.scene_name();
+    }
+    if (level.has_new_item()) {
+      const auto newest = std::ranges::find(known, level.chapter, &ItemInfo::chapter);
+      EXPECT_TRUE(placed.contains(newest->item)) << level.scene_name();
+    }
   });
 }
 
