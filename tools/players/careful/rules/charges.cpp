@@ -4,6 +4,10 @@
 // next door, or at once in a fight, so he buys it as he nears a full room. The floor fire burns
 // along his whole floor, so it pays while a fight holds its enemies there. The clock bomb wants a
 // tap on each enemy, so it is for a few tough ones who stand and fight.
+//
+// The boss stands alone and shrugs off most of a blast or a fire, so the grenade, the dynamite and
+// the fire are spent on the full rooms on the way, not kept back for his door: only the clock
+// bomb, which he can hang on the boss as well, waits for him when it would still be cooling down.
 
 namespace grimbolt {
 namespace {
@@ -23,11 +27,11 @@ void bring_charges(Shopper& shop) {
   if (!sight.at_door(dress_within)) return;
   const Sight::Room& room = *sight.room;
   // Readied before the door, the charge is lobbed over it into the room as he walks up; readied
-  // in the fight, it drops at his feet among those who are upon him.
-  if (room.enemies >= bunch && room.strength >= busy_room) shop.want_extra(grenade);
-  if (room.strength >= hard_room) shop.want_extra(dinamit);
+  // in the fight, it flies as far from where he stands. Either way he keeps a health pack's price.
+  if (room.enemies >= bunch && room.strength >= busy_room) shop.want(grenade, rainy_day_purse);
+  if (room.strength >= hard_room) shop.want(dinamit, rainy_day_purse);
   if (!sight.at_door(in_the_fight)) return;
-  if (sight.on_floor >= brutal_room) shop.want_extra(kat_yangin);
+  if (sight.on_floor >= brutal_room) shop.want(kat_yangin, rainy_day_purse);
   if (room.tough >= tough_bunch || room.has_boss) shop.want_extra(bomba);
 }
 
