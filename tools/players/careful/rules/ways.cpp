@@ -4,7 +4,7 @@
 // would rather not fight, arms a mine for the enemies who will walk over it, and clears a trap off
 // his floor before he gets to it, or turns it on those who stand and shoot on it. Through a room
 // where many stand and shoot and none runs at him, he walks on firing rather than stop in their
-// fire.
+// fire; and into a pack of light biters, whom his quick knife cuts down before they bite for long.
 
 namespace grimbolt {
 namespace {
@@ -15,6 +15,8 @@ using enum Item;
 constexpr int several_shooters = 3;
 /// So many running at him are worth a mine.
 constexpr int pack = 2;
+/// So many light biters are worth meeting with the quick knife of walk-and-fire.
+constexpr int biters = 3;
 
 void put_out_the_light(Shopper& shop) {
   const Sight& sight = shop.sight;
@@ -57,7 +59,8 @@ void clear_the_way(Shopper& shop) {
   if (!sight.at_door(arm_within)) return;
   const Sight::Room& room = *sight.room;
   const bool crossfire = room.rushers == 0 && room.shooters >= several_shooters;
-  if (crossfire && !room.has_boss) shop.want_extra(yurume_ates);
+  const bool pack_of_biters = room.rushers >= biters && room.tough == 0;
+  if ((crossfire || pack_of_biters) && !room.has_boss) shop.want_extra(yurume_ates);
 }
 
 }  // namespace grimbolt
