@@ -3,7 +3,8 @@
 // Boosts last a few seconds, so he buys them at the door of the fight they are for: the point
 // boost for any fight, since it costs a point; slow enemy fire, which is cheap, wherever several
 // shoot; sharp aim for a long room, whose far end stray shots miss, and with fast fire and a second
-// gun for a hard room; and for the hardest, the damage boost or the headshot.
+// gun for a hard room, with the headshot where the damage boost is not to be had; and for the
+// hardest, the damage boost or the headshot.
 
 namespace grimbolt {
 namespace {
@@ -16,6 +17,11 @@ constexpr int many_shooters = 4;
 /// Stray shots miss those who stand so far back in a room.
 constexpr double long_room = 300;
 
+bool on_sale(const Sight& sight, Item item) {
+  const Sight::Button* button = sight.button(item);
+  return button != nullptr && button->state == ItemButton::State::ready;
+}
+
 }  // namespace
 
 void boost(Shopper& shop) {
@@ -24,6 +30,11 @@ void boost(Shopper& shop) {
   const Sight::Room& room = *sight.room;
   shop.want(puan_artir);
   if (room.has_boss) shop.want(keskin_nisan, rainy_day_purse);
+  // Each hit under the headshot fells a soldier, a dog or a sheep, and takes more from the rest than
+  // most guns' best hit, so a hard room gets one at once; but it cools down long, and the damage
+  // boost does more, so not while that is running or on sale.
+  if (room.strength >= hard_room && !sight.in_use(hasar_artis) && !on_sale(sight, hasar_artis))
+    shop.want_for_now(headshot);
   if (room.strength >= brutal_room) {
     // A headshot's flat damage would take the place of the boost's greater one.
     if (!sight.in_use(headshot)) shop.want_for_now(hasar_artis);
