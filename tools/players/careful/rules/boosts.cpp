@@ -30,9 +30,9 @@ void boost(Shopper& shop) {
   const Sight::Room& room = *sight.room;
   shop.want(puan_artir);
   if (room.has_boss) shop.want(keskin_nisan, rainy_day_purse);
-  // Each hit under the headshot fells a soldier, a dog or a sheep, and takes more from the rest than
-  // most guns' best hit, so a hard room gets one at once; but it cools down long, and the damage
-  // boost does more, so not while that is running or on sale.
+  // Each hit under the headshot fells a soldier, a dog or a sheep, and takes more from the rest
+  // than most guns' best hit, so a hard room gets one at once; but it cools down long, and the
+  // damage boost does more, so not while that is running or on sale.
   if (room.strength >= hard_room && !sight.in_use(hasar_artis) && !on_sale(sight, hasar_artis))
     shop.want_for_now(headshot);
   if (room.strength >= brutal_room) {
