@@ -229,4 +229,9 @@ bool Sight::in_use(Item item) const {
   return found != nullptr && found->state == ItemButton::State::in_use;
 }
 
+bool Sight::on_sale(Item item) const {
+  const Button* found = button(item);
+  return found != nullptr && found->state == ItemButton::State::ready;
+}
+
 }  // namespace grimbolt

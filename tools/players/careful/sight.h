@@ -57,6 +57,8 @@ struct Sight {
 
   const Button* button(Item item) const;
   bool in_use(Item item) const;
+  /// Whether its button would sell it now: cooled down, not in use, and within his purse.
+  bool on_sale(Item item) const;
   /// Whether he is fighting the room, or about to.
   bool at_door(double within) const { return room && room->distance <= within; }
 

@@ -17,11 +17,6 @@ constexpr int many_shooters = 4;
 /// Stray shots miss those who stand so far back in a room.
 constexpr double long_room = 300;
 
-bool on_sale(const Sight& sight, Item item) {
-  const Sight::Button* button = sight.button(item);
-  return button != nullptr && button->state == ItemButton::State::ready;
-}
-
 }  // namespace
 
 void boost(Shopper& shop) {
@@ -33,7 +28,7 @@ void boost(Shopper& shop) {
   // Each hit under the headshot fells a soldier, a dog or a sheep, and takes more from the rest
   // than most guns' best hit, so a hard room gets one at once; but it cools down long, and the
   // damage boost does more, so not while that is running or on sale.
-  if (room.strength >= hard_room && !sight.in_use(hasar_artis) && !on_sale(sight, hasar_artis))
+  if (room.strength >= hard_room && !sight.in_use(hasar_artis) && !sight.on_sale(hasar_artis))
     shop.want_for_now(headshot);
   if (room.strength >= brutal_room) {
     // A headshot's flat damage would take the place of the boost's greater one.

@@ -3,9 +3,9 @@
 namespace grimbolt {
 
 void Shopper::want(Item item, int keep) {
-  const Sight::Button* button = choice_ ? nullptr : sight.button(item);
-  if (button == nullptr || button->state != ItemButton::State::ready) return;
-  if (sight.purse - button->price >= keep) choice_ = button->at;
+  if (choice_ || !sight.on_sale(item)) return;
+  const Sight::Button& button = *sight.button(item);
+  if (sight.purse - button.price >= keep) choice_ = button.at;
 }
 
 int Shopper::extras_keep() const {
