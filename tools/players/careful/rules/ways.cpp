@@ -5,6 +5,8 @@
 // his floor before he gets to it, or turns it on those who stand and shoot on it. Through a room
 // where many stand and shoot and none runs at him, he walks on firing rather than stop in their
 // fire; and into a pack of light biters, whom his quick knife cuts down before they bite for long.
+// Under a lamp such a row aims true, and walking on spares him more than a health pack would give
+// back for the same points, so there he spends his last points on it.
 
 namespace grimbolt {
 namespace {
@@ -60,7 +62,9 @@ void clear_the_way(Shopper& shop) {
   const Sight::Room& room = *sight.room;
   const bool crossfire = room.rushers == 0 && room.shooters >= several_shooters;
   const bool pack_of_biters = room.rushers >= biters && room.tough == 0;
-  if ((crossfire || pack_of_biters) && !room.has_boss) shop.want_extra(yurume_ates);
+  if (room.has_boss) return;
+  if (crossfire && room.lamp) shop.want_for_now(yurume_ates);
+  if (crossfire || pack_of_biters) shop.want_extra(yurume_ates);
 }
 
 }  // namespace grimbolt
