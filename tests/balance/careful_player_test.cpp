@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hud/puan.h"
+#include "players/careful/tactics.h"
 #include "players/player.h"
 #include "players/trials.h"
 #include "support/test_game.h"
@@ -50,6 +51,32 @@ TEST(CarefulPlayer, BuysEveryItemSomewhereAndMostPurchasesDoTheirWork) {
     const ItemUses::Count& count = uses.of(info.item);
     EXPECT_GT(count.bought, 0) << info.button;
     EXPECT_GE(count.used, 0.8 * count.bought) << info.button;
+  }
+}
+
+// Walk-and-fire is cheap: under a lamp, where a row of marksmen aims true, it is worth his last
+// points; elsewhere he keeps a health pack's price back first.
+TEST(CarefulPlayer, SpendsHisLastPointsOnWalkAndFireOnlyUnderALamp) {
+  constexpr Vec2 button_at{300, 40};
+  struct Case {
+    bool lit;
+    int purse;
+    bool buys;
+  };
+  for (const Case& c :
+       {Case{.lit = true, .purse = 3, .buys = true}, Case{.lit = false, .purse = 3, .buys = false},
+        Case{.lit = false, .purse = 16, .buys = true}}) {
+    Sight sight{.life = full_life, .helmet = true, .purse = c.purse, .way_to_boss = 5000};
+    sight.room =
+        Sight::Room{.distance = 0, .length = 400, .strength = 400, .enemies = 4, .shooters = 4};
+    if (c.lit) sight.room->lamp = Vec2{200, 560};
+    sight.buttons.push_back({.item = Item::yurume_ates,
+                             .price = item_info(Item::yurume_ates).price,
+                             .state = ItemButton::State::ready,
+                             .at = button_at});
+    const std::optional<Target> tap = next_tap(sight, 0);
+    EXPECT_EQ(tap.has_value() && tap->at == button_at, c.buys)
+        << "lit " << c.lit << ", purse " << c.purse;
   }
 }
 
