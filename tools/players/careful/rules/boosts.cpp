@@ -16,13 +16,25 @@ constexpr int several_shooters = 2;
 constexpr int many_shooters = 4;
 /// Stray shots miss those who stand so far back in a room.
 constexpr double long_room = 300;
+/// So many who fall to a hit each are a swarm, cleared by the rate of fire alone.
+constexpr int swarm = 4;
 
 }  // namespace
 
 void boost(Shopper& shop) {
   const Sight& sight = shop.sight;
-  if (!sight.at_door(arm_within)) return;
+  if (!sight.at_door(dress_within)) return;
   const Sight::Room& room = *sight.room;
+  // A quicker trigger and a second gun outlast a fight, so he has them running before its first
+  // shot, keeping back what he keeps for any extra. A hard room is worth them; so is a swarm of
+  // the lightly built, which falls to a hit each from a bought gun: there the rate of fire clears
+  // the room, and the damage boost would only spend itself.
+  const bool light_swarm = room.tough == 0 && room.enemies >= swarm;
+  if (light_swarm || room.strength >= hard_room) {
+    shop.want_extra(hizli_ates);
+    shop.want_extra(dual_silah);
+  }
+  if (!sight.at_door(arm_within)) return;
   shop.want(puan_artir);
   if (room.has_boss) shop.want(keskin_nisan, rainy_day_purse);
   // Each hit under the headshot fells a soldier, a dog or a sheep, and takes more from the rest
@@ -42,8 +54,6 @@ void boost(Shopper& shop) {
   if (room.length >= long_room && room.strength >= busy_room) shop.want_extra(keskin_nisan);
   if (room.strength < hard_room) return;
   shop.want_extra(keskin_nisan);
-  shop.want_extra(hizli_ates);
-  shop.want_extra(dual_silah);
 }
 
 }  // namespace grimbolt
