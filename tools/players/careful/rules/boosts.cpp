@@ -2,9 +2,10 @@
 
 // Boosts last a few seconds, so he buys them at the door of the fight they are for: the point
 // boost for any fight, since it costs a point; slow enemy fire, which is cheap, wherever several
-// shoot; sharp aim for a long room, whose far end stray shots miss, and with fast fire and a second
-// gun for a hard room, with the headshot where the damage boost is not to be had; and for the
-// hardest, the damage boost or the headshot.
+// shoot; sharp aim for a long room, whose far end stray shots miss, and for a hard room, with the
+// headshot where the damage boost is not to be had; and for the hardest, the damage boost or the
+// headshot. Fast fire and a second gun outlast a fight, so he buys them a little before a hard
+// room's door.
 
 namespace grimbolt {
 namespace {
@@ -16,8 +17,6 @@ constexpr int several_shooters = 2;
 constexpr int many_shooters = 4;
 /// Stray shots miss those who stand so far back in a room.
 constexpr double long_room = 300;
-/// So many who fall to a hit each are a swarm, cleared by the rate of fire alone.
-constexpr int swarm = 4;
 
 }  // namespace
 
@@ -25,12 +24,9 @@ void boost(Shopper& shop) {
   const Sight& sight = shop.sight;
   if (!sight.at_door(dress_within)) return;
   const Sight::Room& room = *sight.room;
-  // A quicker trigger and a second gun outlast a fight, so he has them running before its first
-  // shot, keeping back what he keeps for any extra. A hard room is worth them; so is a swarm of
-  // the lightly built, which falls to a hit each from a bought gun: there the rate of fire clears
-  // the room, and the damage boost would only spend itself.
-  const bool light_swarm = room.tough == 0 && room.enemies >= swarm;
-  if (light_swarm || room.strength >= hard_room) {
+  // A quicker trigger and a second gun outlast a fight, so for a hard room he has them running
+  // before its first shot, keeping back what he keeps for any extra.
+  if (room.strength >= hard_room) {
     shop.want_extra(hizli_ates);
     shop.want_extra(dual_silah);
   }
