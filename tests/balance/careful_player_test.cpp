@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hud/puan.h"
+#include "players/careful/rules/shopper.h"
 #include "players/careful/tactics.h"
 #include "players/player.h"
 #include "players/trials.h"
@@ -77,6 +78,32 @@ TEST(CarefulPlayer, SpendsHisLastPointsOnWalkAndFireOnlyUnderALamp) {
     const std::optional<Target> tap = next_tap(sight, 0);
     EXPECT_EQ(tap.has_value() && tap->at == button_at, c.buys)
         << "lit " << c.lit << ", purse " << c.purse;
+  }
+}
+
+// Fast fire and the second gun outlast a fight, so he has them running before he reaches a hard
+// room's door, and keeps them for hard rooms.
+TEST(CarefulPlayer, StartsFastFireAndASecondGunBeforeAHardRoomsDoor) {
+  constexpr Vec2 button_at{300, 40};
+  constexpr double short_of_the_door = (arm_within + dress_within) / 2;
+  struct Case {
+    Item item;
+    double strength;
+    bool buys;
+  };
+  for (const Case& c : {Case{.item = Item::hizli_ates, .strength = hard_room, .buys = true},
+                        Case{.item = Item::dual_silah, .strength = hard_room, .buys = true},
+                        Case{.item = Item::hizli_ates, .strength = busy_room, .buys = false}}) {
+    Sight sight{.life = full_life, .helmet = true, .purse = 30, .way_to_boss = 5000};
+    sight.room = Sight::Room{
+        .distance = short_of_the_door, .length = 400, .strength = c.strength, .enemies = 4};
+    sight.buttons.push_back({.item = c.item,
+                             .price = item_info(c.item).price,
+                             .state = ItemButton::State::ready,
+                             .at = button_at});
+    const std::optional<Target> tap = next_tap(sight, 0);
+    EXPECT_EQ(tap.has_value() && tap->at == button_at, c.buys)
+        << item_info(c.item).button << ", strength " << c.strength;
   }
 }
 

@@ -24,8 +24,7 @@ void boost(Shopper& shop) {
   const Sight& sight = shop.sight;
   if (!sight.at_door(dress_within)) return;
   const Sight::Room& room = *sight.room;
-  // A quicker trigger and a second gun outlast a fight, so for a hard room he has them running
-  // before its first shot, keeping back what he keeps for any extra.
+  // Running before a hard room's first shot, as extras.
   if (room.strength >= hard_room) {
     shop.want_extra(hizli_ates);
     shop.want_extra(dual_silah);

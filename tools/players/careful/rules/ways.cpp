@@ -63,8 +63,11 @@ void clear_the_way(Shopper& shop) {
   const bool crossfire = room.rushers == 0 && room.shooters >= several_shooters;
   const bool pack_of_biters = room.rushers >= biters && room.tough == 0;
   if (room.has_boss) return;
-  if (crossfire && room.lamp) shop.want_for_now(yurume_ates);
-  if (crossfire || pack_of_biters) shop.want_extra(yurume_ates);
+  if (crossfire && room.lamp) {
+    shop.want_for_now(yurume_ates);
+  } else if (crossfire || pack_of_biters) {
+    shop.want_extra(yurume_ates);
+  }
 }
 
 }  // namespace grimbolt
