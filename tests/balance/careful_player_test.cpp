@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "hud/puan.h"
+#include "hud/skor.h"
 #include "players/careful/rules/shopper.h"
 #include "players/careful/tactics.h"
 #include "players/player.h"
 #include "players/trials.h"
 #include "support/test_game.h"
+#include "world/building/oda_kor.h"
 
 // The careful player stands for a person, so he must be no quicker and no surer than one.
 
@@ -104,6 +108,53 @@ TEST(CarefulPlayer, StartsFastFireAndASecondGunBeforeAHardRoomsDoor) {
     const std::optional<Target> tap = next_tap(sight, 0);
     EXPECT_EQ(tap.has_value() && tap->at == button_at, c.buys)
         << item_info(c.item).button << ", strength " << c.strength;
+  }
+}
+
+// A narrow hall whose men, or whose dead, stand on a trap: he switches it on as he walks up to its
+// door, though its price is all that he has, and the men die on it before the fight. A trap that
+// lies past them is not worth his last points.
+TEST(CarefulPlayer, SwitchesOnTheTrapUnderAHallsCrowdBeforeHeReachesItsDoor) {
+  constexpr double door = 800;
+  struct Case {
+    std::string_view crowd;
+    double trap;
+    double far;
+    bool switches_on;
+  };
+  for (const Case& c :
+       {Case{.crowd = "enemy_body_1 = [690, 710, 730]", .trap = 700, .far = 640, .switches_on = true},
+        Case{.crowd = "enemy_zombi_1 = [700, 740]", .trap = 700, .far = 640, .switches_on = true},
+        Case{.crowd = "enemy_body_1 = [690, 710, 730]", .trap = 300, .far = 200,
+             .switches_on = false}}) {
+    TestGame run(5);
+    run.open_level(fmt::format(R"(
+      buttons = ["item_elec"]
+      bottom.oda_kor = [{}]
+      room = [{{ zone = 1, door = {}, far = {}, {} }}, {{ zone = 10, door = 420, boss = [80] }}]
+    )",
+                               c.trap, door, c.far, c.crowd),
+                   LevelId::numbered(97));
+    Skor& purse = Skor::of(run.scene());
+    purse.spend(purse.point());
+    // The hero waits at the start while the button cools down.
+    const auto& button = *run.scene().first<ItemButton>(ItemButton::own_kind);
+    while (button.state() == ItemButton::State::cooling) {
+      run.put_hero(Storey::bottom, 1240);
+      run.step();
+    }
+    purse.earn(item_info(Item::elec).price);
+
+    const std::unique_ptr<Player> player = make_player(Temper::careful, 5);
+    bool sparked_before_the_door = false;
+    while (run.hero().position.x > door + 20) {
+      sparked_before_the_door |= run.the<OdaKor>(kinds::oda_kor).elek;
+      run.game.step(player->act(run.scene()));
+    }
+    EXPECT_EQ(sparked_before_the_door, c.switches_on) << c.crowd << ", trap at " << c.trap;
+    if (c.crowd.starts_with("enemy_body")) {
+      EXPECT_EQ(run.count(kinds::enemy_body) == 0, c.switches_on) << "trap at " << c.trap;
+    }
   }
 }
 
