@@ -158,5 +158,40 @@ TEST(CarefulPlayer, SwitchesOnTheTrapUnderAHallsCrowdBeforeHeReachesItsDoor) {
   }
 }
 
+// Two of the dead wait just inside the last door before the boss. He hangs the clock bombs on them
+// as he walks up, so that the blasts meet them as they reach him, and he does not keep the bomb
+// back for the boss, whom a blast hardly hurts.
+TEST(CarefulPlayer, HangsClockBombsOnTheDeadAtTheDoorAsHeWalksUp) {
+  constexpr int zone = 9;
+  TestGame run(5);
+  run.open_level(R"(
+buttons = ['item_bomba']
+
+[[room]]
+zone = 9
+door = 800
+far = 470
+enemy_zombi_9 = [715, 740]
+
+[[room]]
+zone = 10
+door = 420
+boss = [80]
+)",
+                 {22, 1});
+  // The button cools down from the level's start.
+  const ItemButton& bomb = *run.scene().first<ItemButton>(ItemButton::own_kind);
+  Skor::of(run.scene()).earn(60);
+  while (bomb.state() != ItemButton::State::ready) {
+    run.put_hero(Storey::top, 1100);
+    run.step();
+  }
+  const std::unique_ptr<Player> player = make_player(Temper::careful, 5);
+  for (int step = 0; step < 1000 && !run.degisken().savas(zone); ++step)
+    run.game.step(player->act(run.scene()));
+  ASSERT_TRUE(run.degisken().savas(zone));
+  EXPECT_EQ(run.count(kinds::geri_sayim), 2) << "both of the dead carry a countdown";
+}
+
 }  // namespace
 }  // namespace grimbolt
