@@ -111,6 +111,33 @@ TEST(CarefulPlayer, StartsFastFireAndASecondGunBeforeAHardRoomsDoor) {
   }
 }
 
+// At the door of a lit hall so long that its marksmen stand where stray shots miss, a steady aim
+// is worth his last points; in a dark hall, or a short one, he keeps a health pack's price back.
+TEST(CarefulPlayer, SpendsHisLastPointsOnSharpAimOnlyAtALitShootingRange) {
+  constexpr Vec2 button_at{300, 40};
+  struct Case {
+    bool lit;
+    double length;
+    bool buys;
+  };
+  for (const Case& c : {Case{.lit = true, .length = 800, .buys = true},
+                        Case{.lit = false, .length = 800, .buys = false},
+                        Case{.lit = true, .length = 400, .buys = false}}) {
+    const int price = item_info(Item::keskin_nisan).price;
+    Sight sight{.life = full_life, .helmet = true, .purse = price, .way_to_boss = 5000};
+    sight.room = Sight::Room{
+        .distance = 0, .length = c.length, .strength = 500, .enemies = 5, .shooters = 5};
+    if (c.lit) sight.room->lamp = Vec2{600, 560};
+    sight.buttons.push_back({.item = Item::keskin_nisan,
+                             .price = price,
+                             .state = ItemButton::State::ready,
+                             .at = button_at});
+    const std::optional<Target> tap = next_tap(sight, 0);
+    EXPECT_EQ(tap.has_value() && tap->at == button_at, c.buys)
+        << "lit " << c.lit << ", length " << c.length;
+  }
+}
+
 // A narrow hall whose men, or whose dead, stand on a trap: he switches it on as he walks up to its
 // door, though its price is all that he has, and the men die on it before the fight. A trap that
 // lies past them is not worth his last points.
@@ -123,10 +150,15 @@ TEST(CarefulPlayer, SwitchesOnTheTrapUnderAHallsCrowdBeforeHeReachesItsDoor) {
     bool switches_on;
   };
   for (const Case& c :
-       {Case{.crowd = "enemy_body_1 = [690, 710, 730]", .trap = 700, .far = 640, .switches_on = true},
+       {Case{.crowd = "enemy_body_1 = [690, 710, 730]",
+       .trap = 700,
+       .far = 640,
+       .switches_on = true},
         Case{.crowd = "enemy_zombi_1 = [700, 740]", .trap = 700, .far = 640, .switches_on = true},
-        Case{.crowd = "enemy_body_1 = [690, 710, 730]", .trap = 300, .far = 200,
-             .switches_on = false}}) {
+        Case{.crowd = "enemy_body_1 = [690, 710, 730]",
+        .trap = 300,
+        .far = 200,
+        .switches_on = false}}) {
     TestGame run(5);
     run.open_level(fmt::format(R"(
       buttons = ["item_elec"]

@@ -2,10 +2,10 @@
 
 // Boosts last a few seconds, so he buys them at the door of the fight they are for: the point
 // boost for any fight, since it costs a point; slow enemy fire, which is cheap, wherever several
-// shoot; sharp aim for a long room, whose far end stray shots miss, and for a hard room, with the
-// headshot where the damage boost is not to be had; and for the hardest, the damage boost or the
-// headshot. Fast fire and a second gun outlast a fight, so he buys them a little before a hard
-// room's door.
+// shoot; sharp aim for a long room, whose far end stray shots miss (his last points at a lit
+// range), and for a hard room, with the headshot where the damage boost is not to be had; and for
+// the hardest, the damage boost or the headshot. Fast fire and a second gun outlast a fight, so he
+// buys them a little before a hard room's door.
 
 namespace grimbolt {
 namespace {
@@ -17,6 +17,8 @@ constexpr int several_shooters = 2;
 constexpr int many_shooters = 4;
 /// Stray shots miss those who stand so far back in a room.
 constexpr double long_room = 300;
+/// A lit hall so long keeps most of its marksmen out where nearly every stray shot misses them.
+constexpr double shooting_range = 700;
 
 }  // namespace
 
@@ -47,6 +49,11 @@ void boost(Shopper& shop) {
   if (room.shooters >= several_shooters && room.strength >= busy_room)
     shop.want_extra(dusman_atis_hizi);
   if (room.length >= long_room && room.strength >= busy_room) shop.want_extra(keskin_nisan);
+  // Under a lamp the marksmen at the far end of a long hall hit him all the while, and his own
+  // stray shots miss them, kneeling far back: when nothing better is on sale, a steady aim there
+  // shortens the fight by more than a health pack would give back, so it is worth his last points.
+  if (room.lamp && room.length >= shooting_range && room.shooters >= several_shooters)
+    shop.want_for_now(keskin_nisan);
   if (room.strength < hard_room) return;
   shop.want_extra(keskin_nisan);
 }
