@@ -22,6 +22,22 @@ constexpr int fewest_steps_between_taps = 12;  // two and a half a second
 /// A tap this near a pick-up that lands outside its tap area was meant for it.
 constexpr double meant_within = 60;
 
+/// What he sees of himself in the rules' tests: whole, under a helmet, far from the boss.
+Sight hale_with(int purse) {
+  return Sight{.life = full_life, .helmet = true, .purse = purse, .way_to_boss = 5000};
+}
+
+/// Whether his next tap buys the item, with the room ahead that he sees and its one button ready.
+bool buys(Sight sight, Item item) {
+  constexpr Vec2 button_at{300, 40};
+  sight.buttons.push_back({.item = item,
+                           .price = item_info(item).price,
+                           .state = ItemButton::State::ready,
+                           .at = button_at});
+  const std::optional<Target> tap = next_tap(sight, 0);
+  return tap.has_value() && tap->at == button_at;
+}
+
 TEST(CarefulPlayer, TapsNoFasterThanAPersonAndSometimesMissesAMovingPickUp) {
   TestGame run(3);
   const std::unique_ptr<Player> player = make_player(Temper::careful, 3);
@@ -62,7 +78,6 @@ TEST(CarefulPlayer, BuysEveryItemSomewhereAndMostPurchasesDoTheirWork) {
 // Walk-and-fire is cheap: under a lamp, where a row of marksmen aims true, it is worth his last
 // points; elsewhere he keeps a health pack's price back first.
 TEST(CarefulPlayer, SpendsHisLastPointsOnWalkAndFireOnlyUnderALamp) {
-  constexpr Vec2 button_at{300, 40};
   struct Case {
     bool lit;
     int purse;
@@ -71,24 +86,17 @@ TEST(CarefulPlayer, SpendsHisLastPointsOnWalkAndFireOnlyUnderALamp) {
   for (const Case& c :
        {Case{.lit = true, .purse = 3, .buys = true}, Case{.lit = false, .purse = 3, .buys = false},
         Case{.lit = false, .purse = 16, .buys = true}}) {
-    Sight sight{.life = full_life, .helmet = true, .purse = c.purse, .way_to_boss = 5000};
+    Sight sight = hale_with(c.purse);
     sight.room =
         Sight::Room{.distance = 0, .length = 400, .strength = 400, .enemies = 4, .shooters = 4};
     if (c.lit) sight.room->lamp = Vec2{200, 560};
-    sight.buttons.push_back({.item = Item::yurume_ates,
-                             .price = item_info(Item::yurume_ates).price,
-                             .state = ItemButton::State::ready,
-                             .at = button_at});
-    const std::optional<Target> tap = next_tap(sight, 0);
-    EXPECT_EQ(tap.has_value() && tap->at == button_at, c.buys)
-        << "lit " << c.lit << ", purse " << c.purse;
+    EXPECT_EQ(buys(sight, Item::yurume_ates), c.buys) << "lit " << c.lit << ", purse " << c.purse;
   }
 }
 
 // Fast fire and the second gun outlast a fight, so he has them running before he reaches a hard
 // room's door, and keeps them for hard rooms.
 TEST(CarefulPlayer, StartsFastFireAndASecondGunBeforeAHardRoomsDoor) {
-  constexpr Vec2 button_at{300, 40};
   constexpr double short_of_the_door = (arm_within + dress_within) / 2;
   struct Case {
     Item item;
@@ -98,15 +106,10 @@ TEST(CarefulPlayer, StartsFastFireAndASecondGunBeforeAHardRoomsDoor) {
   for (const Case& c : {Case{.item = Item::hizli_ates, .strength = hard_room, .buys = true},
                         Case{.item = Item::dual_silah, .strength = hard_room, .buys = true},
                         Case{.item = Item::hizli_ates, .strength = busy_room, .buys = false}}) {
-    Sight sight{.life = full_life, .helmet = true, .purse = 30, .way_to_boss = 5000};
+    Sight sight = hale_with(30);
     sight.room = Sight::Room{
         .distance = short_of_the_door, .length = 400, .strength = c.strength, .enemies = 4};
-    sight.buttons.push_back({.item = c.item,
-                             .price = item_info(c.item).price,
-                             .state = ItemButton::State::ready,
-                             .at = button_at});
-    const std::optional<Target> tap = next_tap(sight, 0);
-    EXPECT_EQ(tap.has_value() && tap->at == button_at, c.buys)
+    EXPECT_EQ(buys(sight, c.item), c.buys)
         << item_info(c.item).button << ", strength " << c.strength;
   }
 }
@@ -114,7 +117,6 @@ TEST(CarefulPlayer, StartsFastFireAndASecondGunBeforeAHardRoomsDoor) {
 // At the door of a lit hall so long that its marksmen stand where stray shots miss, a steady aim
 // is worth his last points; in a dark hall, or a short one, he keeps a health pack's price back.
 TEST(CarefulPlayer, SpendsHisLastPointsOnSharpAimOnlyAtALitShootingRange) {
-  constexpr Vec2 button_at{300, 40};
   struct Case {
     bool lit;
     double length;
@@ -123,17 +125,11 @@ TEST(CarefulPlayer, SpendsHisLastPointsOnSharpAimOnlyAtALitShootingRange) {
   for (const Case& c : {Case{.lit = true, .length = 800, .buys = true},
                         Case{.lit = false, .length = 800, .buys = false},
                         Case{.lit = true, .length = 400, .buys = false}}) {
-    const int price = item_info(Item::keskin_nisan).price;
-    Sight sight{.life = full_life, .helmet = true, .purse = price, .way_to_boss = 5000};
+    Sight sight = hale_with(item_info(Item::keskin_nisan).price);
     sight.room = Sight::Room{
         .distance = 0, .length = c.length, .strength = 500, .enemies = 5, .shooters = 5};
     if (c.lit) sight.room->lamp = Vec2{600, 560};
-    sight.buttons.push_back({.item = Item::keskin_nisan,
-                             .price = price,
-                             .state = ItemButton::State::ready,
-                             .at = button_at});
-    const std::optional<Target> tap = next_tap(sight, 0);
-    EXPECT_EQ(tap.has_value() && tap->at == button_at, c.buys)
+    EXPECT_EQ(buys(sight, Item::keskin_nisan), c.buys)
         << "lit " << c.lit << ", length " << c.length;
   }
 }
@@ -149,16 +145,11 @@ TEST(CarefulPlayer, SwitchesOnTheTrapUnderAHallsCrowdBeforeHeReachesItsDoor) {
     double far;
     bool switches_on;
   };
-  for (const Case& c :
-       {Case{.crowd = "enemy_body_1 = [690, 710, 730]",
-       .trap = 700,
-       .far = 640,
-       .switches_on = true},
-        Case{.crowd = "enemy_zombi_1 = [700, 740]", .trap = 700, .far = 640, .switches_on = true},
-        Case{.crowd = "enemy_body_1 = [690, 710, 730]",
-        .trap = 300,
-        .far = 200,
-        .switches_on = false}}) {
+  constexpr std::string_view men = "enemy_body_1 = [690, 710, 730]";
+  constexpr std::string_view dead = "enemy_zombi_1 = [700, 740]";
+  for (const Case& c : {Case{.crowd = men, .trap = 700, .far = 640, .switches_on = true},
+                        Case{.crowd = dead, .trap = 700, .far = 640, .switches_on = true},
+                        Case{.crowd = men, .trap = 300, .far = 200, .switches_on = false}}) {
     TestGame run(5);
     run.open_level(fmt::format(R"(
       buttons = ["item_elec"]
